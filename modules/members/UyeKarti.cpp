@@ -18,18 +18,11 @@ namespace UyeKarti {
 
 namespace {
 
-const QStringList kTarihler = {"NC_DOGUM_TARIHI",
-                               "NC_EVLENME_TARIH",
-                               "NC_VERILIS_TARIH",
-                               "UY_BASVURU_TARIH",
-                               "UY_KARAR_TARIH",
-                               "UY_CIKIS_TARIH",
-                               "EK_SOSYAL_GUV_BAS_TARIH",
-                               "APT_GIRIS_TARIHI",
-                               "APT_CIKIS_TARIHI",
-                               "OZEL_TARIH1",
-                               "OZEL_TARIH2",
-                               "OZEL_TARIH3"};
+const QStringList kTarihler =
+    NufusKaydiTarihleri() +
+    QStringList{"UY_BASVURU_TARIH", "UY_KARAR_TARIH",   "UY_CIKIS_TARIH", "EK_SOSYAL_GUV_BAS_TARIH",
+                "APT_GIRIS_TARIHI", "APT_CIKIS_TARIHI", "OZEL_TARIH1",    "OZEL_TARIH2",
+                "OZEL_TARIH3"};
 
 QString Metin(const TSatir& s, const char* Alan) {
     return s.value(QString::fromLatin1(Alan)).toString();
@@ -74,121 +67,93 @@ void DegerleriBagla(fb::Statement& St, const QStringList& Sutunlar, const TSatir
         St.ParamByName(a)->SetAsVariant(Degerler.value(a));
 }
 
+const QStringList& NufusKaydiTarihleri() {
+    static const QStringList s = {"NC_DOGUM_TARIHI", "NC_EVLENME_TARIH", "NC_VERILIS_TARIH"};
+    return s;
+}
+
+const QStringList& KimlikSutunlari() {
+    static const QStringList s = {"NC_UYRUGU", "NC_SERI", "NC_SIRA", "NC_TCKIMLIK", "NC_ADI", "NC_SOYADI"};
+    return s;
+}
+
+const QStringList& NufusKaydiSutunlari() {
+    static const QStringList s = {
+        "NC_BABA_ADI",        "NC_ANA_ADI",  "NC_DOGUM_YERI",    "NC_DOGUM_TARIHI", "NC_MEDENI_HALI",
+        "NC_EVLENME_TARIH",   "NC_DINI",     "NC_KAN_GRUBU",     "NC_KAY_YER_IL",   "NC_KAY_YER_ILCE",
+        "NC_KAY_YER_MAH_KOY", "NC_CILT",     "NC_AILE_SIRA_NO",  "NC_SIRA_NO",      "NC_VER_YER",
+        "NC_VERILIS_NEDENI",  "NC_KAYIT_NO", "NC_VERILIS_TARIH", "NC_ONCEKI_SOYADI"};
+    return s;
+}
+
+const QStringList& AdresSutunlari() {
+    static const QStringList s = {"AD_YERLESIM", "AD_MAHALLE", "AD_BULVAR",   "AD_CADDE",
+                                  "AD_SOKAK",    "AD_APT",     "AD_KAPINO",   "AD_DAIRENO",
+                                  "AD_IL",       "AD_ILCE",    "AD_POSTAKOD", "AD_ULKE"};
+    return s;
+}
+
+const QStringList& IletisimSutunlari() {
+    static const QStringList s = {"AD_TELEV1",   "AD_TELEV2",   "AD_TELCEP1", "AD_TELCEP2",
+                                  "AD_TELFAKS1", "AD_TELFAKS2", "AD_EMAIL",   "AD_WEB"};
+    return s;
+}
+
 const QStringList& YazilanSutunlar() {
-    static const QStringList s = {"NC_CINSIYET",
-                                  "NC_UYRUGU",
-                                  "NC_SERI",
-                                  "NC_SIRA",
-                                  "NC_TCKIMLIK",
-                                  "NC_ADI",
-                                  "NC_SOYADI",
-                                  "ADI_SOYADI",
-                                  "NC_BABA_ADI",
-                                  "NC_ANA_ADI",
-                                  "NC_DOGUM_YERI",
-                                  "NC_DOGUM_TARIHI",
-                                  "NC_MEDENI_HALI",
-                                  "NC_EVLENME_TARIH",
-                                  "NC_DINI",
-                                  "NC_KAN_GRUBU",
-                                  "NC_KAY_YER_IL",
-                                  "NC_KAY_YER_ILCE",
-                                  "NC_KAY_YER_MAH_KOY",
-                                  "NC_CILT",
-                                  "NC_AILE_SIRA_NO",
-                                  "NC_SIRA_NO",
-                                  "NC_VER_YER",
-                                  "NC_VERILIS_NEDENI",
-                                  "NC_KAYIT_NO",
-                                  "NC_VERILIS_TARIH",
-                                  "NC_ONCEKI_SOYADI",
-                                  "UY_UYE_NO",
-                                  "UY_BASVURU_TARIH",
-                                  "UY_KARAR_TARIH",
-                                  "UY_KARAR_NO",
-                                  "UY_UNVANI",
-                                  "UY_UYELIK_GRUBU",
-                                  "UY_ALT_GRUP",
-                                  "UY_ILETISIM_GRUBU",
-                                  "UY_UYLIKTEN_CIKTI",
-                                  "UY_CIKMA_SEKLI",
-                                  "UY_CIKIS_TARIH",
-                                  "UY_CIKIS_NEDENI",
-                                  "UY_OZELKOD1",
-                                  "UY_OZELKOD2",
-                                  "UY_OZELKOD3",
-                                  "UY_OZELKOD4",
-                                  "UY_OZELKOD5",
-                                  "UY_OZELKOD6",
-                                  "AD_YERLESIM",
-                                  "AD_MAHALLE",
-                                  "AD_BULVAR",
-                                  "AD_CADDE",
-                                  "AD_SOKAK",
-                                  "AD_APT",
-                                  "AD_KAPINO",
-                                  "AD_DAIRENO",
-                                  "AD_IL",
-                                  "AD_ILCE",
-                                  "AD_POSTAKOD",
-                                  "AD_ULKE",
-                                  "ADRESI_EV",
-                                  "AD_ISYERI",
-                                  "AD_IRTIBAT",
-                                  "AD_TELEV1",
-                                  "AD_TELEV2",
-                                  "AD_TELCEP1",
-                                  "AD_TELCEP2",
-                                  "AD_TELFAKS1",
-                                  "AD_TELFAKS2",
-                                  "AD_EMAIL",
-                                  "AD_WEB",
-                                  "EK_REFUYE",
-                                  "BAGLANTILI_UYENO",
-                                  "SULALESI",
-                                  "SULALESI_KUSAK",
-                                  "EK_ASKERLIK",
-                                  "EK_EHLIYET",
-                                  "EK_SOSYAL_GUVENLIK",
-                                  "EK_SOSYAL_GUV_NO",
-                                  "EK_SOSYAL_GUV_BAS_TARIH",
-                                  "NOT1",
-                                  "NOT2",
-                                  "NOT3",
-                                  "ODEME_TIPI",
-                                  "ODEME_TUTARI",
-                                  "UYE_TEMSILCISI",
-                                  "MESLEGI",
-                                  "MESLEK_DETAYLARI",
-                                  "MEZUN_OLDUGU_OKUL",
-                                  "MEZUN_OLDUGU_OKUL_BOLUM",
-                                  "DEVAM_ETTIGI_OKUL",
-                                  "DEVAM_ETTIGI_OKUL_BOLUM",
-                                  "UYESI_OLDUGU_STK1",
-                                  "UYESI_OLDUGU_STK2",
-                                  "UYESI_OLDUGU_STK3",
-                                  "TAHSILI",
-                                  "INT_KULL_ADI",
-                                  "INT_SIFRESI",
-                                  "MUHASEBE_KODU",
-                                  "OZEL_TARIH1",
-                                  "OZEL_TARIH2",
-                                  "OZEL_TARIH3",
-                                  "OZEL_TUTAR1",
-                                  "OZEL_TUTAR2",
-                                  "OZEL_TUTAR3",
-                                  "APT_BLOK",
-                                  "APT_DAIRE",
-                                  "APT_GRUBU",
-                                  "APT_GIRIS_TARIHI",
-                                  "APT_CIKIS_TARIHI",
-                                  "APT_TIPI",
-                                  "APT_TAHSILAT_DURUMU",
-                                  "APT_MALSAHIBI",
-                                  "APT_MALSAHIBI_TEL",
-                                  "APT_MALSAHIBI_ADRES",
-                                  "RESIM",
-                                  "ETIKETLER"};
+    static const QStringList s =
+        QStringList{"NC_CINSIYET"} + KimlikSutunlari() + QStringList{"ADI_SOYADI"} + NufusKaydiSutunlari() +
+        QStringList{"UY_UYE_NO",         "UY_BASVURU_TARIH", "UY_KARAR_TARIH", "UY_KARAR_NO",
+                    "UY_UNVANI",         "UY_UYELIK_GRUBU",  "UY_ALT_GRUP",    "UY_ILETISIM_GRUBU",
+                    "UY_UYLIKTEN_CIKTI", "UY_CIKMA_SEKLI",   "UY_CIKIS_TARIH", "UY_CIKIS_NEDENI",
+                    "UY_OZELKOD1",       "UY_OZELKOD2",      "UY_OZELKOD3",    "UY_OZELKOD4",
+                    "UY_OZELKOD5",       "UY_OZELKOD6"} +
+        AdresSutunlari() + QStringList{"ADRESI_EV", "AD_ISYERI", "AD_IRTIBAT"} + IletisimSutunlari() +
+        QStringList{"EK_REFUYE",
+                    "BAGLANTILI_UYENO",
+                    "SULALESI",
+                    "SULALESI_KUSAK",
+                    "EK_ASKERLIK",
+                    "EK_EHLIYET",
+                    "EK_SOSYAL_GUVENLIK",
+                    "EK_SOSYAL_GUV_NO",
+                    "EK_SOSYAL_GUV_BAS_TARIH",
+                    "NOT1",
+                    "NOT2",
+                    "NOT3",
+                    "ODEME_TIPI",
+                    "ODEME_TUTARI",
+                    "UYE_TEMSILCISI",
+                    "MESLEGI",
+                    "MESLEK_DETAYLARI",
+                    "MEZUN_OLDUGU_OKUL",
+                    "MEZUN_OLDUGU_OKUL_BOLUM",
+                    "DEVAM_ETTIGI_OKUL",
+                    "DEVAM_ETTIGI_OKUL_BOLUM",
+                    "UYESI_OLDUGU_STK1",
+                    "UYESI_OLDUGU_STK2",
+                    "UYESI_OLDUGU_STK3",
+                    "TAHSILI",
+                    "INT_KULL_ADI",
+                    "INT_SIFRESI",
+                    "MUHASEBE_KODU",
+                    "OZEL_TARIH1",
+                    "OZEL_TARIH2",
+                    "OZEL_TARIH3",
+                    "OZEL_TUTAR1",
+                    "OZEL_TUTAR2",
+                    "OZEL_TUTAR3",
+                    "APT_BLOK",
+                    "APT_DAIRE",
+                    "APT_GRUBU",
+                    "APT_GIRIS_TARIHI",
+                    "APT_CIKIS_TARIHI",
+                    "APT_TIPI",
+                    "APT_TAHSILAT_DURUMU",
+                    "APT_MALSAHIBI",
+                    "APT_MALSAHIBI_TEL",
+                    "APT_MALSAHIBI_ADRES",
+                    "RESIM",
+                    "ETIKETLER"};
     return s;
 }
 

@@ -35,6 +35,16 @@ QString EklemeMetni(const QString& Tablo, const QStringList& Sutunlar);
 QString GuncellemeMetni(const QString& Tablo, const QStringList& Sutunlar);
 void DegerleriBagla(fb::Statement& St, const QStringList& Sutunlar, const TSatir& Degerler);
 
+// The runs of columns the member (UYE) and a family member (UYEAILE) both carry, in their order:
+// the identity card's (nationality to surname), the civil register's (father's name to former
+// surname) with its dates, the home address's (settlement to country) and the phones' to the web
+// address.
+const QStringList& KimlikSutunlari();
+const QStringList& NufusKaydiSutunlari();
+const QStringList& NufusKaydiTarihleri();
+const QStringList& AdresSutunlari();
+const QStringList& IletisimSutunlari();
+
 // The columns the card writes, in the design's order; ID, MUHASEBE_KODU_ELLEN and HESAP_TIPI keep
 // their stored values.
 const QStringList& YazilanSutunlar();
