@@ -50,45 +50,28 @@ void Tarih(TcxGridColumn* c) {
 }
 
 // clang-format off
-// The device lists' columns: the shown ones of each list come first in their own tables.
-const TListeSutunu kTumIsler[] = {
+// The lists' columns in their order, one table for the devices' lists and one for the calls'; a row
+// names the lists that show it (none: every list of its table), the shown columns first, then the
+// others, hidden at start.
+constexpr unsigned kTumu = SutunTurleri(ts::ltTumIsler);
+constexpr unsigned kServiste = SutunTurleri(ts::ltServistekiler, ts::ltHazirBekleyenler);
+constexpr unsigned kTeslim = SutunTurleri(ts::ltTeslimEdilenler);
+const TListeSutunu kCihazSutunlari[] = {
     {"SN", u"No.", "Integer", true, true},
-    {"TARIH", u"Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
+    {.Alan = "TESLIM_TARIHI", .Baslik = u"Teslim Edildiği Tarih", .Tur = "DateTime", .Hazirla = Tarih, .Turler = kTeslim},
+    {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "DateTime", .Hazirla = Tarih, .Turler = kTumu | kServiste},
+    {.Alan = "TARIH", .Baslik = u"Kabul Tarihi", .Tur = "DateTime", .Hazirla = Tarih, .Turler = kTeslim},
     {"BELGE_NO", u"Belge No"},
     {"UNVANI", u"Cari Unvanı", "String", true, false, 240},
     {"URUN_ADI", u"Ürün Adı"},
     {"TEKNISYEN_ADI", u"Teknisyen"},
-    {"TAHMINI_TUTAR", u"Tahmini Tutar", "Currency", true, false, 0, nullptr, skNone, nullptr, false, -1, Para},
+    {.Alan = "TAHMINI_TUTAR", .Baslik = u"Tahmini Tutar", .Tur = "Currency", .Hazirla = Para, .Turler = kTumu},
     {"SON_DURUM_ADI", u"Son Durum"},
-    {"NE_ASAMADA_ADI", u"Ne Aşamada"},
-    {"TESLIM_EDILCEK_TARIH", u"Teslim Edilecek Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
-    {"TESLIME_HAZIR", u"Hazır", "String", true, false, 0, nullptr, skNone, nullptr, false, -1, HazirMetni},
-    {"TESTARIHI", u"Teslim Edildiği Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
-};
-const TListeSutunu kServisteki[] = {
-    {"SN", u"No.", "Integer", true, true},
-    {"TARIH", u"Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
-    {"BELGE_NO", u"Belge No"},
-    {"UNVANI", u"Cari Unvanı", "String", true, false, 240},
-    {"URUN_ADI", u"Ürün Adı"},
-    {"TEKNISYEN_ADI", u"Teknisyen"},
-    {"SON_DURUM_ADI", u"Son Durum"},
-    {"TESLIM_EDILCEK_TARIH", u"Teslim Edilecek Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
-    {"NET_UCRET", u"Net Ücret", "Currency", true, false, 0, nullptr, skNone, nullptr, false, -1, Para},
-};
-const TListeSutunu kTeslimEdilen[] = {
-    {"SN", u"No.", "Integer", true, true},
-    {"TESLIM_TARIHI", u"Teslim Edildiği Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
-    {"TARIH", u"Kabul Tarihi", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
-    {"BELGE_NO", u"Belge No"},
-    {"UNVANI", u"Cari Unvanı", "String", true, false, 240},
-    {"URUN_ADI", u"Ürün Adı"},
-    {"TEKNISYEN_ADI", u"Teknisyen"},
-    {"SON_DURUM_ADI", u"Son Durum"},
-    {"NET_UCRET", u"Net Ücret", "Currency", true, false, 0, nullptr, skNone, nullptr, false, -1, Para},
-};
-// Every other column of the device lists, hidden at start.
-const TListeSutunu kCihazDiger[] = {
+    {.Alan = "NE_ASAMADA_ADI", .Baslik = u"Ne Aşamada", .Turler = kTumu},
+    {.Alan = "TESLIM_EDILCEK_TARIH", .Baslik = u"Teslim Edilecek Tarih", .Tur = "DateTime", .Hazirla = Tarih, .Turler = kTumu | kServiste},
+    {.Alan = "TESLIME_HAZIR", .Baslik = u"Hazır", .Hazirla = HazirMetni, .Turler = kTumu},
+    {.Alan = "TESTARIHI", .Baslik = u"Teslim Edildiği Tarih", .Tur = "DateTime", .Hazirla = Tarih, .Turler = kTumu},
+    {.Alan = "NET_UCRET", .Baslik = u"Net Ücret", .Tur = "Currency", .Hazirla = Para, .Turler = kServiste | kTeslim},
     {"ID", u"ID", "Integer", false},
     {"CARI_KOD", u"Cari Kodu", "String", false},
     {"URUN_KODU", u"Ürün kodu", "String", false},
@@ -133,66 +116,38 @@ const TListeSutunu kCihazDiger[] = {
     {"OZEL_KOD3", u"İşlem Özel Kod (3)", "String", false},
     {"OZEL_KOD4", u"İşlem Özel Kod (4)", "String", false},
 };
-const TListeSutunu kBekleyenCagrilar[] = {
+// The pending calls show the call's time before the planned date, every call after it.
+constexpr unsigned kBekleyen = SutunTurleri(ts::ltBekleyenCagrilar);
+constexpr unsigned kCagrilar = SutunTurleri(ts::ltBekleyenCagrilar, ts::ltTumCagrilar);
+constexpr unsigned kTumCagrilar = SutunTurleri(ts::ltTumCagrilar);
+constexpr unsigned kUzakYardim = SutunTurleri(ts::ltUzakYardimlar);
+const TListeSutunu kCagriSutunlari[] = {
     {"SN", u"NO", "Integer", true, true},
-    {"TARIH", u"Çağrı Tarihi", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
-    {"SAAT", u"Çağrı Saati"},
-    {"TESLIM_EDILCEK_TARIH", u"Planlanan Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
-    {"TESLIM_EDILECEK_SAAT", u"Planlanan Saat"},
+    {.Alan = "TARIH", .Baslik = u"Çağrı Tarihi", .Tur = "DateTime", .Hazirla = Tarih, .Turler = kCagrilar},
+    {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "DateTime", .Hazirla = Tarih, .Turler = kUzakYardim},
+    {.Alan = "SAAT", .Baslik = u"Çağrı Saati", .Turler = kBekleyen},
+    {.Alan = "SAAT", .Baslik = u"Saat", .Turler = kUzakYardim},
+    {.Alan = "TESLIM_EDILCEK_TARIH", .Baslik = u"Planlanan Tarih", .Tur = "DateTime", .Hazirla = Tarih, .Turler = kCagrilar},
+    {.Alan = "TESLIM_EDILECEK_SAAT", .Baslik = u"Planlanan Saat", .Turler = kCagrilar},
+    {.Alan = "SAAT", .Baslik = u"Çağrı Saati", .Turler = kTumCagrilar},
     {"TEKNISYEN_ADI", u"Teknisyen"},
     {"UNVANI", u"Firma Unvanı", "String", true, false, 240},
     {"GORUSULEN_KISI", u"Görüşülen Kişi"},
-    {"SIKAYETLER", u"Müşteri Şikayetleri", "String", true, false, 240},
-};
-const TListeSutunu kTumCagrilar[] = {
-    {"SN", u"NO", "Integer", true, true},
-    {"TARIH", u"Çağrı Tarihi", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
-    {"TESLIM_EDILCEK_TARIH", u"Planlanan Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
-    {"TESLIM_EDILECEK_SAAT", u"Planlanan Saat"},
-    {"SAAT", u"Çağrı Saati"},
-    {"TEKNISYEN_ADI", u"Teknisyen"},
-    {"UNVANI", u"Firma Unvanı", "String", true, false, 240},
-    {"GORUSULEN_KISI", u"Görüşülen Kişi"},
-    {"SIKAYETLER", u"Müşteri Şikayetleri", "String", true, false, 240},
-    {"TESLIM_TARIHI", u"Yapıldığı Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
-};
-const TListeSutunu kCagriDiger[] = {
+    {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Turler = kUzakYardim},
+    {.Alan = "NET_UCRET", .Baslik = u"Net Ücreti", .Tur = "Currency", .Hazirla = Para, .Turler = kUzakYardim},
+    {.Alan = "SIKAYETLER", .Baslik = u"Müşteri Şikayetleri", .Genislik = 240, .Turler = kCagrilar},
+    {.Alan = "SIKAYETLER", .Baslik = u"Yapılan İşlemler", .Genislik = 240, .Turler = kUzakYardim},
+    {.Alan = "TESLIM_TARIHI", .Baslik = u"Yapıldığı Tarih", .Tur = "DateTime", .Hazirla = Tarih, .Turler = kTumCagrilar},
     {"ID", u"ID", "Integer", false},
     {"BELGE_NO", u"Çağrı No", "String", false},
     {"CARI_KOD", u"Firma Kodu", "String", false},
-    {"ACIKLAMA", u"Açıklama", "String", false},
-    {"NET_UCRET", u"Net Ücreti", "Currency", false, false, 0, nullptr, skNone, nullptr, false, -1, Para},
-    {"TESLIM_SAATI", u"Yapılan Saat", "String", false},
-    {"TESLIM_ALAN", u"Hizmeti Teslim Alan Kişi", "String", false},
-    {"TESLIM_NOTLARI", u"Yapılan İşlemler", "String", false},
-};
-const TListeSutunu kUzakYardim[] = {
-    {"SN", u"NO", "Integer", true, true},
-    {"TARIH", u"Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
-    {"SAAT", u"Saat"},
-    {"TEKNISYEN_ADI", u"Teknisyen"},
-    {"UNVANI", u"Firma Unvanı", "String", true, false, 240},
-    {"GORUSULEN_KISI", u"Görüşülen Kişi"},
-    {"ACIKLAMA", u"Açıklama"},
-    {"NET_UCRET", u"Net Ücreti", "Currency", true, false, 0, nullptr, skNone, nullptr, false, -1, Para},
-    {"SIKAYETLER", u"Yapılan İşlemler", "String", true, false, 240},
-    {"ID", u"ID", "Integer", false},
-    {"BELGE_NO", u"Çağrı No", "String", false},
-    {"CARI_KOD", u"Firma Kodu", "String", false},
+    {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Gorunur = false, .Turler = kCagrilar},
+    {.Alan = "NET_UCRET", .Baslik = u"Net Ücreti", .Tur = "Currency", .Gorunur = false, .Hazirla = Para, .Turler = kCagrilar},
+    {.Alan = "TESLIM_SAATI", .Baslik = u"Yapılan Saat", .Gorunur = false, .Turler = kCagrilar},
+    {.Alan = "TESLIM_ALAN", .Baslik = u"Hizmeti Teslim Alan Kişi", .Gorunur = false, .Turler = kCagrilar},
+    {.Alan = "TESLIM_NOTLARI", .Baslik = u"Yapılan İşlemler", .Gorunur = false, .Turler = kCagrilar},
 };
 // clang-format on
-
-template <size_t N, size_t M>
-std::vector<TListeSutunu> Birlestir(const TListeSutunu (&A)[N], const TListeSutunu (&B)[M]) {
-    std::vector<TListeSutunu> r(std::begin(A), std::end(A));
-    for (const TListeSutunu& b : B) {
-        bool var = false;
-        for (const TListeSutunu& a : A)
-            var = var || qstrcmp(a.Alan, b.Alan) == 0;
-        if (!var) r.push_back(b);
-    }
-    return r;
-}
 
 // The date ranges a list shows, each with the filter members it fills.
 using TTarihSatiri = TFiltreSatiri<ts::TListeFiltresi>;
@@ -246,28 +201,11 @@ TTeknikServisListeTabani::TTeknikServisListeTabani(ts::TListeTuru Tur, const QSt
     fListeTasarimi = std::make_shared<TeknikServisBaskiTasarimi::TListeTasarimi>(Tur);
     FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) { RaporuDoldur(); };
 
+    // The list's rows of its table.
     std::vector<TListeSutunu> sutunlar;
-    switch (Tur) {
-    case ts::ltTumIsler:
-        sutunlar = Birlestir(kTumIsler, kCihazDiger);
-        break;
-    case ts::ltServistekiler:
-    case ts::ltHazirBekleyenler:
-        sutunlar = Birlestir(kServisteki, kCihazDiger);
-        break;
-    case ts::ltTeslimEdilenler:
-        sutunlar = Birlestir(kTeslimEdilen, kCihazDiger);
-        break;
-    case ts::ltBekleyenCagrilar:
-        sutunlar = Birlestir(kBekleyenCagrilar, kCagriDiger);
-        break;
-    case ts::ltTumCagrilar:
-        sutunlar = Birlestir(kTumCagrilar, kCagriDiger);
-        break;
-    case ts::ltUzakYardimlar:
-        sutunlar = std::vector<TListeSutunu>(std::begin(kUzakYardim), std::end(kUzakYardim));
-        break;
-    }
+    for (const TListeSutunu& s : cihaz ? std::span<const TListeSutunu>(kCihazSutunlari)
+                                       : std::span<const TListeSutunu>(kCagriSutunlari))
+        if (TurunSutunu(s, Tur)) sutunlar.push_back(s);
     SutunlariKur(sutunlar);
     SiraNoSutunu(QStringLiteral("SN"));
     Etiketle({QStringLiteral("ID")}, 1);
