@@ -138,6 +138,13 @@ MurvaExpress::TvxTarihAraligi* TarihAraligiGrubu(QWidget* Ekran, QLayout* Bant) 
     return a;
 }
 
+void DefterDonemleriniKur(MurvaExpress::TvxTarihAraligi* Tarih) {
+    using namespace MurvaExpress;
+    Tarih->SetDonemler({tadTumKayitlar, tadCalisilanAyaKadar, tadBuguneKadar, tadCalisilanYil, tadOzelTarih,
+                        tadAylar, tadUcAylar});
+    Tarih->SetDonem(tadTumKayitlar);
+}
+
 TFrameKontrol* RaporKontrolu(QWidget* Ekran, const QString& Baslik, const QString& RaporAdi) {
     auto* k = new TFrameKontrol(Ekran);
     k->setObjectName(QStringLiteral("FrameKontrol1"));

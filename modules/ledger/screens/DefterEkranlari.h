@@ -101,6 +101,10 @@ MurvaExpress::TvxImageComboBox* OnaySecimi(QWidget* Sahip);
 // The group "Tarih Aralığı" with the period ("aTarih") on the working year, added to the band.
 MurvaExpress::TvxTarihAraligi* TarihAraligiGrubu(QWidget* Ekran, QLayout* Bant);
 
+// The periods of the trial balance and of the subsidiary ledger it opens on its own period: every
+// record at start.
+void DefterDonemleriniKur(MurvaExpress::TvxTarihAraligi* Tarih);
+
 // The command component of a report book: its caption and report name; prepare, print and find; the
 // active control remembered; printed and sent on without asking.
 TFrameKontrol* RaporKontrolu(QWidget* Ekran, const QString& Baslik, const QString& RaporAdi);

@@ -109,9 +109,7 @@ TMuhMizan::TMuhMizan(QWidget* parent) : TOlcekliFrame(parent) {
     auto* dl = new QVBoxLayout(donem);
     aTarih = new TvxTarihAraligi(donem);
     aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih->SetDonemler({tadTumKayitlar, tadCalisilanAyaKadar, tadBuguneKadar, tadCalisilanYil, tadOzelTarih,
-                         tadAylar, tadUcAylar});
-    aTarih->SetDonem(tadTumKayitlar);
+    DefterDonemleriniKur(aTarih);
     dl->addWidget(aTarih);
     auto* dil = new QHBoxLayout;
     dil->addWidget(new QLabel(QStringLiteral("Dil :"), donem));

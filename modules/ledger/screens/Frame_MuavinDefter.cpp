@@ -67,9 +67,7 @@ TMuavinDefter::TMuavinDefter(QWidget* parent) : TOlcekliFrame(parent) {
     auto* dl = new QHBoxLayout(donem);
     aTarihAraligi = new TvxTarihAraligi(donem);
     aTarihAraligi->setObjectName(QStringLiteral("aTarihAraligi"));
-    aTarihAraligi->SetDonemler({tadTumKayitlar, tadCalisilanAyaKadar, tadBuguneKadar, tadCalisilanYil,
-                                tadOzelTarih, tadAylar, tadUcAylar});
-    aTarihAraligi->SetDonem(tadTumKayitlar);
+    DefterDonemleriniKur(aTarihAraligi);
     dl->addWidget(aTarihAraligi);
     bant->addWidget(donem);
     bant->addStretch();
