@@ -16,6 +16,26 @@
 using namespace CariRaporEkranlari;
 using namespace GenelDurumRaporu;
 
+namespace {
+
+// A band's description, amount and currency amount (shown by the report's currency); a zero amount
+// leaves its cell empty.
+constexpr MurvaExpress::TListeSutunu Aciklama(const char* Alan, int Bant) {
+    return {.Alan = Alan, .Baslik = u"Açıklama", .Genislik = 300, .Bant = Bant};
+}
+
+constexpr MurvaExpress::TListeSutunu Tutar(const char* Alan, const char16_t* Baslik, bool Gorunur, int Bant) {
+    return {.Alan = Alan,
+            .Baslik = Baslik,
+            .Tur = "Currency",
+            .Gorunur = Gorunur,
+            .Genislik = 130,
+            .Bicim = ",0.00;-,0.00;''",
+            .Bant = Bant};
+}
+
+} // namespace
+
 TFinans_Genel_Durum_Raporu::TFinans_Genel_Durum_Raporu(QWidget* Parent)
     : TCariRaporCercevesi(QStringLiteral("GENEL DURUM RAPORU"), QStringLiteral("Genel Durum RaporuYeni"),
                           TFrameKomutlari{fkHazirla, fkYazdir}, Parent) {
@@ -44,40 +64,13 @@ TFinans_Genel_Durum_Raporu::TFinans_Genel_Durum_Raporu(QWidget* Parent)
     // The assets' band and the debts' band, each its description, amount and currency amount.
     Grid()->AddBand(QStringLiteral("MECUTLAR"));
     Grid()->AddBand(QStringLiteral("BORÇLAR"));
-    static constexpr const char* kPara = ",0.00;-,0.00;''"; // a zero amount leaves its cell empty
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
-        {&T::grSolAciklama, {.Alan = "SOL_ACIKLAMA", .Baslik = u"Açıklama", .Genislik = 300, .Bant = 0}},
-        {&T::grSolTutar,
-         {.Alan = "SOL_TUTAR",
-          .Baslik = u"Tutar",
-          .Tur = "Currency",
-          .Genislik = 130,
-          .Bicim = kPara,
-          .Bant = 0}},
-        {&T::grSolDoviz,
-         {.Alan = "SOL_DOVIZ",
-          .Baslik = u"Döviz Tutar",
-          .Tur = "Currency",
-          .Gorunur = false,
-          .Genislik = 130,
-          .Bicim = kPara,
-          .Bant = 0}},
-        {&T::grSagAciklama, {.Alan = "SAG_ACIKLAMA", .Baslik = u"Açıklama", .Genislik = 300, .Bant = 1}},
-        {&T::grSagTutar,
-         {.Alan = "SAG_TUTAR",
-          .Baslik = u"Tutar",
-          .Tur = "Currency",
-          .Genislik = 130,
-          .Bicim = kPara,
-          .Bant = 1}},
-        {&T::grSagDoviz,
-         {.Alan = "SAG_DOVIZ",
-          .Baslik = u"Döviz Tutar",
-          .Tur = "Currency",
-          .Gorunur = false,
-          .Genislik = 130,
-          .Bicim = kPara,
-          .Bant = 1}},
+        {&T::grSolAciklama, Aciklama("SOL_ACIKLAMA", 0)},
+        {&T::grSolTutar, Tutar("SOL_TUTAR", u"Tutar", true, 0)},
+        {&T::grSolDoviz, Tutar("SOL_DOVIZ", u"Döviz Tutar", false, 0)},
+        {&T::grSagAciklama, Aciklama("SAG_ACIKLAMA", 1)},
+        {&T::grSagTutar, Tutar("SAG_TUTAR", u"Tutar", true, 1)},
+        {&T::grSagDoviz, Tutar("SAG_DOVIZ", u"Döviz Tutar", false, 1)},
         {&T::grListeSeviye, {.Alan = "SEVIYE", .Baslik = u"Seviye", .Tur = "Integer", .Gorunur = false}},
     };
     SutunlariKur(*this, kSutunlar);
