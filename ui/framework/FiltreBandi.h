@@ -34,6 +34,7 @@ class QFormLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTimeEdit;
@@ -94,7 +95,8 @@ using TFiltreUyesi =
                  TvxTarihAraligi * F::*, TvxDateEdit * F::*, QSpinBox * F::*, QDoubleSpinBox * F::*,
                  QLabel * F::*, TcxComboBox * F::*, TcxDateEdit * F::*, QDateEdit * F::*, QTimeEdit * F::*,
                  TvxCurrencyEdit * F::*, QToolButton * F::*, TcxTextEdit * F::*, TcxCurrencyEdit * F::*,
-                 TcxSpinEdit * F::*, QPushButton * F::*, TvxTextEdit * F::*, TvxLabel * F::*, TcxMemo * F::*>;
+                 TcxSpinEdit * F::*, QPushButton * F::*, TvxTextEdit * F::*, TvxLabel * F::*, TcxMemo * F::*,
+                 QPlainTextEdit * F::*>;
 
 // F is the class whose members the row fills: the engine's filter (its values, by Doldur) or the
 // screen (its editors, as the band makes them).
@@ -286,6 +288,21 @@ constexpr TFiltreSatiri<F> HazirAlan(const char16_t* Grup, const char16_t* Basli
             .Bayraklar = Bayraklar | fbHazir,
             .Degisince = fdYok,
             .Turler = Turler};
+}
+
+// A line of a group whose editor the band makes for the screen's member, in the order of the rows: under
+// its caption, at most Uzunluk characters (a text or a code; 0: no limit), set up further by Hazirla,
+// nothing run when it changes.
+template <class F>
+constexpr TFiltreSatiri<F> UyeAlani(const char16_t* Grup, const char16_t* Baslik, TFiltreUyesi<F> Uye,
+                                    int Uzunluk = 0, unsigned Bayraklar = 0, void (*Hazirla)(F&) = nullptr) {
+    return {.Uye = Uye,
+            .Grup = Grup,
+            .Baslik = Baslik,
+            .Uzunluk = Uzunluk,
+            .Bayraklar = Bayraklar,
+            .Degisince = fdYok,
+            .Hazirla = Hazirla};
 }
 
 } // namespace MurvaExpress
