@@ -127,8 +127,8 @@ template <class F> struct TFiltreSatiri {
     const char16_t* Ipucu = nullptr; // the editor's tool tip
     int Genislik = 0;                // > 0: the editor's fixed width in pixels
     unsigned Turler = 0;             // the screen's kinds that have the row (SutunTurleri); 0: every kind
-    // In place of Uye: the screen's editor held in an array member (UyeOgesi), made already; the band
-    // only places it.
+    // In place of Uye: an editor the screen made already and holds, which the band only places: an
+    // element of an array member (UyeOgesi), or a member of a kind the rows do not name.
     QWidget* (*Oge)(F&) = nullptr;
 };
 
