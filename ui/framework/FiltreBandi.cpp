@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -54,6 +55,7 @@ template QWidget* TFiltreBandi::UyeEditoru(QPushButton*&, bool);
 template QWidget* TFiltreBandi::UyeEditoru(TvxTextEdit*&, bool);
 template QWidget* TFiltreBandi::UyeEditoru(TvxLabel*&, bool);
 template QWidget* TFiltreBandi::UyeEditoru(TcxMemo*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(QPlainTextEdit*&, bool);
 
 QWidget* TFiltreBandi::TurEditoru(QWidget* sahip, const TSatir& s, bool Satirda) {
     if (s.Dugme) return new QPushButton(sahip);

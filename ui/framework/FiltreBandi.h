@@ -34,6 +34,7 @@ class QFormLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTimeEdit;
@@ -94,7 +95,8 @@ using TFiltreUyesi =
                  TvxTarihAraligi * F::*, TvxDateEdit * F::*, QSpinBox * F::*, QDoubleSpinBox * F::*,
                  QLabel * F::*, TcxComboBox * F::*, TcxDateEdit * F::*, QDateEdit * F::*, QTimeEdit * F::*,
                  TvxCurrencyEdit * F::*, QToolButton * F::*, TcxTextEdit * F::*, TcxCurrencyEdit * F::*,
-                 TcxSpinEdit * F::*, QPushButton * F::*, TvxTextEdit * F::*, TvxLabel * F::*, TcxMemo * F::*>;
+                 TcxSpinEdit * F::*, QPushButton * F::*, TvxTextEdit * F::*, TvxLabel * F::*, TcxMemo * F::*,
+                 QPlainTextEdit * F::*>;
 
 // F is the class whose members the row fills: the engine's filter (its values, by Doldur) or the
 // screen (its editors, as the band makes them).
@@ -125,8 +127,8 @@ template <class F> struct TFiltreSatiri {
     const char16_t* Ipucu = nullptr; // the editor's tool tip
     int Genislik = 0;                // > 0: the editor's fixed width in pixels
     unsigned Turler = 0;             // the screen's kinds that have the row (SutunTurleri); 0: every kind
-    // In place of Uye: the screen's editor held in an array member (UyeOgesi), made already; the band
-    // only places it.
+    // In place of Uye: an editor the screen made already and holds, which the band only places: an
+    // element of an array member (UyeOgesi), or a member of a kind the rows do not name.
     QWidget* (*Oge)(F&) = nullptr;
 };
 
@@ -286,6 +288,21 @@ constexpr TFiltreSatiri<F> HazirAlan(const char16_t* Grup, const char16_t* Basli
             .Bayraklar = Bayraklar | fbHazir,
             .Degisince = fdYok,
             .Turler = Turler};
+}
+
+// A line of a group whose editor the band makes for the screen's member, in the order of the rows: under
+// its caption, at most Uzunluk characters (a text or a code; 0: no limit), set up further by Hazirla,
+// nothing run when it changes.
+template <class F>
+constexpr TFiltreSatiri<F> UyeAlani(const char16_t* Grup, const char16_t* Baslik, TFiltreUyesi<F> Uye,
+                                    int Uzunluk = 0, unsigned Bayraklar = 0, void (*Hazirla)(F&) = nullptr) {
+    return {.Uye = Uye,
+            .Grup = Grup,
+            .Baslik = Baslik,
+            .Uzunluk = Uzunluk,
+            .Bayraklar = Bayraklar,
+            .Degisince = fdYok,
+            .Hazirla = Hazirla};
 }
 
 } // namespace MurvaExpress

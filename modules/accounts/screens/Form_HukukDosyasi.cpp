@@ -9,6 +9,7 @@
 #include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/VxDateEdit.h"
@@ -33,20 +34,16 @@ using namespace HukukDosyalari;
 
 namespace {
 
-QComboBox* Liste(QWidget* Sahip, const std::vector<TSecenek>& Secenekler) {
-    auto* c = new QComboBox(Sahip);
+void Doldur(QComboBox* c, const std::vector<TSecenek>& Secenekler) {
     for (const TSecenek& s : Secenekler)
         c->addItem(QString::fromUtf16(s.Metin), s.Deger);
-    return c;
 }
 void Sec(QComboBox* c, int Deger) {
     c->setCurrentIndex(std::max(0, c->findData(Deger)));
 }
-QDoubleSpinBox* Tutar(QWidget* Sahip) {
-    auto* t = new QDoubleSpinBox(Sahip);
+void TutarAyarla(QDoubleSpinBox* t) {
     t->setRange(-1e12, 1e12);
     t->setDecimals(2);
-    return t;
 }
 
 } // namespace
@@ -55,35 +52,27 @@ QDoubleSpinBox* Tutar(QWidget* Sahip) {
 
 THukukOlayEkle::THukukOlayEkle(QWidget* Parent) : QDialog(Parent) {
     setWindowTitle(OlayBasligi);
+    using D = THukukOlayEkle;
+    using MurvaExpress::fbYanina, MurvaExpress::UyeAlani;
+    static constexpr MurvaExpress::TFiltreSatiri<D> kAlanlar[] = {
+        UyeAlani<D>(u"Olay", u"Olay Türü", &D::aOlayTuru, 0, 0,
+                    [](D& E) { Doldur(E.aOlayTuru, OlayTurleri()); }),
+        UyeAlani<D>(u"Olay", u"Tarih", &D::aTarih),
+        UyeAlani<D>(u"Olay", u"Son Zamanı", &D::aVadeTarihi),
+        UyeAlani<D>(u"Olay", nullptr, &D::aVadeSaati, 0, fbYanina,
+                    [](D& E) { E.aVadeSaati->setDisplayFormat(QStringLiteral("HH:mm")); }),
+        UyeAlani<D>(u"Olay", u"Hatırlatma", &D::aHatirlatma),
+        UyeAlani<D>(u"Olay", nullptr, &D::aHatirlatmaZamani, 0, fbYanina,
+                    [](D& E) { E.aHatirlatmaZamani->addItems(HatirlatmaSecenekleri()); }),
+        UyeAlani<D>(u"Olay", u"Olay Yeri", &D::aOlayYeri, 50),
+        UyeAlani<D>(u"Olay", u"İlgili Kişi", &D::aIlgiliKisi, 30),
+        UyeAlani<D>(u"Olay", u"Tutar", &D::aTutar, 0, 0, [](D& E) { TutarAyarla(E.aTutar); }),
+        UyeAlani<D>(u"Olay", u"Açıklamalar", &D::aAciklamalar),
+    };
     auto* f = new QFormLayout;
-    aOlayTuru = Liste(this, OlayTurleri());
-    aTarih = new MurvaExpress::TvxDateEdit(this);
-    aVadeTarihi = new MurvaExpress::TvxDateEdit(this);
-    aVadeSaati = new QTimeEdit(this);
-    aVadeSaati->setDisplayFormat(QStringLiteral("HH:mm"));
-    aHatirlatma = new QCheckBox(QStringLiteral("Hatırlatma"), this);
-    aHatirlatmaZamani = new QComboBox(this);
-    aHatirlatmaZamani->addItems(HatirlatmaSecenekleri());
-    aOlayYeri = new QLineEdit(this);
-    aOlayYeri->setMaxLength(50);
-    aIlgiliKisi = new QLineEdit(this);
-    aIlgiliKisi->setMaxLength(30);
-    aTutar = Tutar(this);
-    aAciklamalar = new QPlainTextEdit(this);
-    auto* vade = new QHBoxLayout;
-    vade->addWidget(aVadeTarihi);
-    vade->addWidget(aVadeSaati);
-    auto* hatirlatma = new QHBoxLayout;
-    hatirlatma->addWidget(aHatirlatma);
-    hatirlatma->addWidget(aHatirlatmaZamani);
-    f->addRow(QStringLiteral("Olay Türü"), aOlayTuru);
-    f->addRow(QStringLiteral("Tarih"), aTarih);
-    f->addRow(QStringLiteral("Son Zamanı"), vade);
-    f->addRow(hatirlatma);
-    f->addRow(QStringLiteral("Olay Yeri"), aOlayYeri);
-    f->addRow(QStringLiteral("İlgili Kişi"), aIlgiliKisi);
-    f->addRow(QStringLiteral("Tutar"), aTutar);
-    f->addRow(QStringLiteral("Açıklamalar"), aAciklamalar);
+    MurvaExpress::TFiltreBandi bant(this, f);
+    bant.GrupFormu(QStringLiteral("Olay"), f);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<D>>(kAlanlar), this);
     auto* dugmeler = new QHBoxLayout;
     auto* kaydet = new QPushButton(QStringLiteral("&Kaydet"), this);
     auto* iptal = new QPushButton(QStringLiteral("&İptal"), this);
@@ -170,65 +159,47 @@ THukukDosyasi::THukukDosyasi(QWidget* Parent) : TOlcekliFrame(Parent) {
     d->addWidget(Sekmeler);
 
     auto* bilgi = new QWidget;
+    using T = THukukDosyasi;
+    using MurvaExpress::fbYanina, MurvaExpress::UyeAlani;
+    // clang-format off
+    static constexpr MurvaExpress::TFiltreSatiri<T> kAlanlar[] = {
+        UyeAlani<T>(u"Dosya", u"Cari Hesap", &T::aCariKodu),
+        UyeAlani<T>(u"Dosya", nullptr, &T::aCariBilgi),
+        UyeAlani<T>(u"Dosya", u"Avukatımız", &T::aAvukatimiz),
+        UyeAlani<T>(u"Dosya", nullptr, &T::aAvukatBilgi),
+        UyeAlani<T>(u"Dosya", u"Dosya Türü", &T::aDosyaTuru, 0, 0, [](T& E) { Doldur(E.aDosyaTuru, DosyaTurleri()); }),
+        UyeAlani<T>(u"Dosya", u"Durum", &T::aDurum, 0, 0, [](T& E) { Doldur(E.aDurum, DosyaDurumlari()); }),
+        UyeAlani<T>(u"Dosya", u"Davacı", &T::aDavaci, 0, 0, [](T& E) { Doldur(E.aDavaci, Davacilar()); }),
+        UyeAlani<T>(u"Dosya", u"Esas No", &T::aEsasNoYil, 0, 0, [](T& E) { E.aEsasNoYil->setRange(0, 9999); }),
+        UyeAlani<T>(u"Dosya", nullptr, &T::aEsasNoNo, 20, fbYanina),
+        UyeAlani<T>(u"Dosya", u"Konusu", &T::aKonusu, 150),
+        UyeAlani<T>(u"Dosya", u"Mahkeme Adı", &T::aMahkemeAdi, 80),
+        UyeAlani<T>(u"Dosya", u"Açılış Tarihi", &T::aAcilisTarihi),
+        UyeAlani<T>(u"Dosya", u"Tebliğ Tarihi", &T::aTebligTarihi),
+        UyeAlani<T>(u"Dosya", u"Adı Soyadı", &T::aAvukatKarsiTaraf, 50),
+        UyeAlani<T>(u"Dosya", u"Telefon ", &T::aAvukatTelefon, 20),
+        UyeAlani<T>(u"Dosya", u"ePosta Adresi", &T::aAvukatEposta, 80),
+        UyeAlani<T>(u"Dosya", u"Tutar", &T::aTutar, 0, 0, [](T& E) { TutarAyarla(E.aTutar); }),
+        UyeAlani<T>(u"Dosya", u"Av.Ücreti", &T::aAvukatlikUcreti, 0, 0, [](T& E) { TutarAyarla(E.aAvukatlikUcreti); }),
+        UyeAlani<T>(u"Dosya", u"Masraflar", &T::aMasrafToplami, 0, 0, [](T& E) { TutarAyarla(E.aMasrafToplami); }),
+        UyeAlani<T>(u"Dosya", u"Tarihi", &T::aSonKararTarihi),
+        UyeAlani<T>(u"Dosya", u"Numarası", &T::aSonKararNumarasi, 20),
+        UyeAlani<T>(u"Dosya", u"Özeti", &T::aSonKararOzeti),
+        MurvaExpress::HazirAlan<T>(u"Dosya", u"Sonuç", &T::aSonuc),
+        UyeAlani<T>(u"Dosya", u"Açıklamalar", &T::aAciklamalar),
+    };
+    // clang-format on
     auto* f = new QFormLayout(bilgi);
-    aCariKodu = new KodGirisi::TvxKodEdit(bilgi);
-    aCariBilgi = new TcxLabel(bilgi);
-    aAvukatimiz = new KodGirisi::TvxKodEdit(bilgi);
-    aAvukatBilgi = new TcxLabel(bilgi);
-    aDosyaTuru = Liste(bilgi, DosyaTurleri());
-    aDurum = Liste(bilgi, DosyaDurumlari());
-    aDavaci = Liste(bilgi, Davacilar());
-    aSonuc = Liste(bilgi, Sonuclar());
-    aEsasNoYil = new QSpinBox(bilgi);
-    aEsasNoYil->setRange(0, 9999);
-    aEsasNoNo = new QLineEdit(bilgi);
-    aEsasNoNo->setMaxLength(20);
-    aKonusu = new QLineEdit(bilgi);
-    aKonusu->setMaxLength(150);
-    aMahkemeAdi = new QLineEdit(bilgi);
-    aMahkemeAdi->setMaxLength(80);
-    aAcilisTarihi = new MurvaExpress::TvxDateEdit(bilgi);
-    aTebligTarihi = new MurvaExpress::TvxDateEdit(bilgi);
-    aAvukatKarsiTaraf = new QLineEdit(bilgi);
-    aAvukatKarsiTaraf->setMaxLength(50);
-    aAvukatTelefon = new QLineEdit(bilgi);
-    aAvukatTelefon->setMaxLength(20);
-    aAvukatEposta = new QLineEdit(bilgi);
-    aAvukatEposta->setMaxLength(80);
-    aTutar = Tutar(bilgi);
-    aAvukatlikUcreti = Tutar(bilgi);
-    aMasrafToplami = Tutar(bilgi);
-    aSonKararTarihi = new MurvaExpress::TvxDateEdit(bilgi);
-    aSonKararNumarasi = new QLineEdit(bilgi);
-    aSonKararNumarasi->setMaxLength(20);
-    aSonKararOzeti = new QPlainTextEdit(bilgi);
-    aAciklamalar = new QPlainTextEdit(bilgi);
-    auto* esas = new QHBoxLayout;
-    esas->addWidget(aEsasNoYil);
-    esas->addWidget(aEsasNoNo);
-    f->addRow(QStringLiteral("Cari Hesap"), aCariKodu);
-    f->addRow(aCariBilgi);
-    f->addRow(QStringLiteral("Avukatımız"), aAvukatimiz);
-    f->addRow(aAvukatBilgi);
-    f->addRow(QStringLiteral("Dosya Türü"), aDosyaTuru);
-    f->addRow(QStringLiteral("Durum"), aDurum);
-    f->addRow(QStringLiteral("Davacı"), aDavaci);
-    f->addRow(QStringLiteral("Esas No"), esas);
-    f->addRow(QStringLiteral("Konusu"), aKonusu);
-    f->addRow(QStringLiteral("Mahkeme Adı"), aMahkemeAdi);
-    f->addRow(QStringLiteral("Açılış Tarihi"), aAcilisTarihi);
-    f->addRow(QStringLiteral("Tebliğ Tarihi"), aTebligTarihi);
-    f->addRow(QStringLiteral("Adı Soyadı"), aAvukatKarsiTaraf);
-    f->addRow(QStringLiteral("Telefon "), aAvukatTelefon);
-    f->addRow(QStringLiteral("ePosta Adresi"), aAvukatEposta);
-    f->addRow(QStringLiteral("Tutar"), aTutar);
-    f->addRow(QStringLiteral("Av.Ücreti"), aAvukatlikUcreti);
-    f->addRow(QStringLiteral("Masraflar"), aMasrafToplami);
-    f->addRow(QStringLiteral("Tarihi"), aSonKararTarihi);
-    f->addRow(QStringLiteral("Numarası"), aSonKararNumarasi);
-    f->addRow(QStringLiteral("Özeti"), aSonKararOzeti);
-    f->addRow(QStringLiteral("Sonuç"), aSonuc);
-    f->addRow(QStringLiteral("Açıklamalar"), aAciklamalar);
+    MurvaExpress::TFiltreBandi bant(bilgi, f);
+    bant.GrupFormu(QStringLiteral("Dosya"), f);
+    // The result's list is made after the claimant's, where Tab reaches it, though its line stands
+    // near the end.
+    const std::span<const MurvaExpress::TFiltreSatiri<T>> satirlar(kAlanlar);
+    constexpr std::size_t kSonucOncesi = 7;
+    bant.Kur(satirlar.first(kSonucOncesi), this);
+    aSonuc = new QComboBox(bilgi);
+    Doldur(aSonuc, Sonuclar());
+    bant.Kur(satirlar.subspan(kSonucOncesi), this);
     Sekmeler->addTab(bilgi, QStringLiteral("&Dosya Bilgisi"));
     auto cariGoster = [this](KodGirisi::TvxKodEdit* e, TcxLabel* l) {
         Kitaplik::TCariKaydi k;

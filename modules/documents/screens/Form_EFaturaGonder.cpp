@@ -4,6 +4,7 @@
 #include "modules/documents/FaturaEkrani.h"
 #include "modules/documents/FaturaTurleri.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/FiltreBandi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,24 +40,43 @@ TEFaturaGonder_Sanal::TEFaturaGonder_Sanal(QWidget* parent)
     setWindowTitle(QStringLiteral("E-Fatura / E-Arşiv  Gönder"));
     auto* ana = new QVBoxLayout(this);
     ana->setSizeConstraint(QLayout::SetFixedSize);
+    // The invoice's number, profile and address, shown for the send and not edited here.
+    using T = TEFaturaGonder_Sanal;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kAlanlar[] = {
+        {.Uye = &T::aUUID,
+         .Grup = u"Fatura",
+         .Baslik = u"Fatura UUID",
+         .Ad = "aUUID",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla =
+             [](T& E) {
+                 E.aUUID->setEnabled(false);
+                 E.aUUID->setMinimumWidth(320);
+             }},
+        {.Uye = &T::aFaturaProfili,
+         .Grup = u"Fatura",
+         .Baslik = u"Fatura Profili",
+         .Ad = "aFaturaProfili",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla =
+             [](T& E) {
+                 for (const auto& [aciklama, deger] : FaturaTurleri::EFaturaProfilleri())
+                     E.aFaturaProfili->Properties()->Add(aciklama, Variant(deger), 0);
+                 E.aFaturaProfili->Properties()->Images = {E.style()->standardIcon(QStyle::SP_FileIcon)};
+                 E.aFaturaProfili->setEnabled(false);
+             }},
+        {.Uye = &T::aGonderilecekMail,
+         .Grup = u"Fatura",
+         .Baslik = u"Gönderilecek Mail Adresi",
+         .Ad = "aGonderilecekMail",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla = [](T& E) { E.aGonderilecekMail->setEnabled(false); }},
+    };
     auto* form = new QFormLayout;
-    aUUID = new QLabel;
-    aUUID->setObjectName(QStringLiteral("aUUID"));
-    aUUID->setEnabled(false);
-    aUUID->setMinimumWidth(320);
-    aFaturaProfili = new TcxImageComboBox;
-    aFaturaProfili->setObjectName(QStringLiteral("aFaturaProfili"));
-    for (const auto& [aciklama, deger] : FaturaTurleri::EFaturaProfilleri())
-        aFaturaProfili->Properties()->Add(aciklama, Variant(deger), 0);
-    aFaturaProfili->Properties()->Images = {style()->standardIcon(QStyle::SP_FileIcon)};
-    aFaturaProfili->setEnabled(false);
-    aGonderilecekMail = new QLineEdit;
-    aGonderilecekMail->setObjectName(QStringLiteral("aGonderilecekMail"));
-    aGonderilecekMail->setEnabled(false);
-    fMailEtiketi = new QLabel(QStringLiteral("Gönderilecek Mail Adresi"));
-    form->addRow(QStringLiteral("Fatura UUID"), aUUID);
-    form->addRow(QStringLiteral("Fatura Profili"), aFaturaProfili);
-    form->addRow(fMailEtiketi, aGonderilecekMail);
+    MurvaExpress::TFiltreBandi bant(this, form);
+    bant.GrupFormu(QStringLiteral("Fatura"), form);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kAlanlar), this);
+    fMailEtiketi = qobject_cast<QLabel*>(form->labelForField(aGonderilecekMail));
     ana->addLayout(form);
     lgDugmeler = new QWidget;
     auto* dugmeler = new QHBoxLayout(lgDugmeler);

@@ -8,6 +8,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/EkranYardimcilari.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,13 +68,16 @@ TKurlar::TKurlar(QWidget* parent) : TOlcekliFrame(parent) {
     auto* dikey = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
     dikey->addLayout(ust);
-    auto* tarihGrubu = new QGroupBox(QStringLiteral("Kur Tarihi"), this);
-    auto* tf = new QFormLayout(tarihGrubu);
-    aTarih = new TcxDateEdit(this);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih->Properties()->DisplayFormat = QStringLiteral("dd/mm/yyyy");
-    tf->addRow(aTarih);
-    ust->addWidget(tarihGrubu);
+    // The rates' date alone in its group.
+    static constexpr MurvaExpress::TFiltreSatiri<TKurlar> kTarih[] = {
+        {.Uye = &TKurlar::aTarih,
+         .Grup = u"Kur Tarihi",
+         .Ad = "aTarih",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla = [](TKurlar& E) { E.aTarih->Properties()->DisplayFormat = QStringLiteral("dd/mm/yyyy"); }},
+    };
+    MurvaExpress::TFiltreBandi bant(this, ust);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<TKurlar>>(kTarih), this);
 
     auto* toplu = new QGroupBox(QStringLiteral("Toplu İndirme Seçenekleri"), this);
     auto* topluSatir = new QHBoxLayout(toplu);

@@ -9,6 +9,7 @@
 #include "platform/types/Variant.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaFrames.h"
@@ -216,21 +217,48 @@ void SatirBelgesiniAc(TcxGridTableView* g, const QString& Onek) {
     BelgeAcici::SatirBelgesiniAc(id, kod, g);
 }
 
+namespace {
+
+// The options' editors as their rows hand them over, and the state list's two captions.
+struct TSecenekler {
+    TcxDateEdit* Tarih = nullptr;
+    QComboBox* Durum = nullptr;
+    QString Aktif, Kullanilmayan;
+};
+
+} // namespace
+
 QFormLayout* SecenekGrubu(QWidget* Sahip, QBoxLayout* Dikey, const QString& Aktif,
                           const QString& Kullanilmayan, TcxDateEdit*& Tarih, QComboBox*& Durum) {
     auto* secenek = new QGroupBox(QStringLiteral("SEÇENEKLER"), Sahip);
     auto* f = new QFormLayout(secenek);
-    Tarih = new TcxDateEdit(Sahip);
-    Tarih->setObjectName(QStringLiteral("aTarih2"));
-    Tarih->SetDate(TDateTime::fromQDate(QDate::currentDate()));
-    Durum = new QComboBox(Sahip);
-    Durum->setObjectName(QStringLiteral("aDurum"));
-    Durum->addItem(QStringLiteral("Tümü"), QString());
-    Durum->addItem(Aktif, QStringLiteral("F"));
-    Durum->addItem(Kullanilmayan, QStringLiteral("T"));
-    Durum->setCurrentIndex(1);
-    f->addRow(QStringLiteral("Bakiye Tarihi :"), Tarih);
-    f->addRow(QStringLiteral("Hesap Durumu"), Durum);
+    using T = TSecenekler;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kSatirlar[] = {
+        {.Uye = &T::Tarih,
+         .Grup = u"SEÇENEKLER",
+         .Baslik = u"Bakiye Tarihi :",
+         .Ad = "aTarih2",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla = [](T& S) { S.Tarih->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
+        {.Uye = &T::Durum,
+         .Grup = u"SEÇENEKLER",
+         .Baslik = u"Hesap Durumu",
+         .Ad = "aDurum",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla =
+             [](T& S) {
+                 S.Durum->addItem(QStringLiteral("Tümü"), QString());
+                 S.Durum->addItem(S.Aktif, QStringLiteral("F"));
+                 S.Durum->addItem(S.Kullanilmayan, QStringLiteral("T"));
+                 S.Durum->setCurrentIndex(1);
+             }},
+    };
+    T s{.Aktif = Aktif, .Kullanilmayan = Kullanilmayan};
+    MurvaExpress::TFiltreBandi bant(Sahip, f);
+    bant.GrupFormu(QStringLiteral("SEÇENEKLER"), f);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kSatirlar), &s);
+    Tarih = s.Tarih;
+    Durum = s.Durum;
     auto* ust = new QHBoxLayout;
     ust->addWidget(secenek);
     ust->addStretch(1);

@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "modules/imports/screens/AktarimKomutlari.h"
+#include "ui/framework/FiltreBandi.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -34,20 +35,23 @@ TAktarimEslestirme::TAktarimEslestirme(QWidget* Parent) : QDialog(Parent) {
     grListe->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(grListe, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { TanimiYukle(r); });
     lay->addWidget(grListe, 1);
+    // The rule's texts (at most 70 characters each) and its counter account, typed or picked.
+    using T = TAktarimEslestirme;
+    using MurvaExpress::UyeAlani;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kAlanlar[] = {
+        UyeAlani<T>(u"Kural", u"Aranan Açıklama", &T::aArananAciklama, 70),
+        UyeAlani<T>(u"Kural", u"Hariç Tutulan Açıklama", &T::aHaricTutulan, 70),
+        UyeAlani<T>(u"Kural", u"Gerçek Açıklama", &T::aGercekAciklama, 70),
+        UyeAlani<T>(u"Kural", u"Hesap Kodu", &T::aHesapKodu, 0, 0,
+                    [](T& E) {
+                        E.aHesapKodu->setEditable(true);
+                        E.aHesapKodu->setInsertPolicy(QComboBox::NoInsert);
+                    }),
+    };
     auto* form = new QFormLayout;
-    aArananAciklama = new QLineEdit(this);
-    aArananAciklama->setMaxLength(70);
-    aHaricTutulan = new QLineEdit(this);
-    aHaricTutulan->setMaxLength(70);
-    aGercekAciklama = new QLineEdit(this);
-    aGercekAciklama->setMaxLength(70);
-    aHesapKodu = new QComboBox(this);
-    aHesapKodu->setEditable(true);
-    aHesapKodu->setInsertPolicy(QComboBox::NoInsert);
-    form->addRow(QStringLiteral("Aranan Açıklama"), aArananAciklama);
-    form->addRow(QStringLiteral("Hariç Tutulan Açıklama"), aHaricTutulan);
-    form->addRow(QStringLiteral("Gerçek Açıklama"), aGercekAciklama);
-    form->addRow(QStringLiteral("Hesap Kodu"), aHesapKodu);
+    MurvaExpress::TFiltreBandi bant(this, form);
+    bant.GrupFormu(QStringLiteral("Kural"), form);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kAlanlar), this);
     lay->addLayout(form);
     auto* alt = new QHBoxLayout;
     alt->addStretch(1);

@@ -13,6 +13,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/EkranYardimcilari.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/ListeSutunlari.h"
 
@@ -60,15 +61,29 @@ TYazarKasa_Al::TYazarKasa_Al(QWidget* parent) : TOlcekliFrame(parent) {
     auto* d = new QVBoxLayout(this);
     auto* f = new QFormLayout;
     YazarKasa = new TYazarKasaKodAlani(this, QString());
-    f->addRow(QStringLiteral("Yazar Kasa Kodu :"), YazarKasa);
-    aFaturaNo = new QLineEdit(this);
-    aFaturaNo->setObjectName(QStringLiteral("aFaturaNo"));
-    aFaturaNo->setMaxLength(15);
-    f->addRow(QStringLiteral("İşlem No :"), aFaturaNo);
-    aTarih = new TcxDateEdit(this);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih->Properties()->DisplayFormat = QStringLiteral("dd/mm/yyyy");
-    f->addRow(QStringLiteral("Tarih :"), aTarih);
+    using T = TYazarKasa_Al;
+    using MurvaExpress::fdYok;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kAlanlar[] = {
+        {.Grup = u"Satış",
+         .Baslik = u"Yazar Kasa Kodu :",
+         .Degisince = fdYok,
+         .Oge = [](T& E) -> QWidget* { return E.YazarKasa; }},
+        {.Uye = &T::aFaturaNo,
+         .Grup = u"Satış",
+         .Baslik = u"İşlem No :",
+         .Ad = "aFaturaNo",
+         .Uzunluk = 15,
+         .Degisince = fdYok},
+        {.Uye = &T::aTarih,
+         .Grup = u"Satış",
+         .Baslik = u"Tarih :",
+         .Ad = "aTarih",
+         .Degisince = fdYok,
+         .Hazirla = [](T& E) { E.aTarih->Properties()->DisplayFormat = QStringLiteral("dd/mm/yyyy"); }},
+    };
+    MurvaExpress::TFiltreBandi bant(this, f);
+    bant.GrupFormu(QStringLiteral("Satış"), f);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kAlanlar), this);
     d->addLayout(f);
     fGrid = new TcxGridTableView(this);
     fGrid->setObjectName(QStringLiteral("grYazarKasaSatis"));

@@ -7,10 +7,10 @@
 #include "modules/registers/screens/YazarKasaKodAlani.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/ListeSutunlari.h"
 
 #include <QDate>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -56,13 +56,18 @@ TYazarKasa_Gonder::TYazarKasa_Gonder(QWidget* parent) : TOlcekliFrame(parent) {
     YazarKasa = new TYazarKasaKodAlani(g1);
     l1->addWidget(YazarKasa);
     ust->addWidget(g1, 1);
-    auto* g2 = new QGroupBox(QStringLiteral("GÖNDERME SEÇENEKLERİ"), this);
-    auto* l2 = new QFormLayout(g2);
-    aTarih2 = new TcxDateEdit(g2);
-    aTarih2->setObjectName(QStringLiteral("aTarih2"));
-    aTarih2->setEnabled(false);
-    l2->addRow(QStringLiteral("Güncelleme Tarihi :"), aTarih2);
-    ust->addWidget(g2);
+    // The day the products' prices were last changed, set when the screen is shown.
+    using T = TYazarKasa_Gonder;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kSecenekler[] = {
+        {.Uye = &T::aTarih2,
+         .Grup = u"GÖNDERME SEÇENEKLERİ",
+         .Baslik = u"Güncelleme Tarihi :",
+         .Ad = "aTarih2",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla = [](T& E) { E.aTarih2->setEnabled(false); }},
+    };
+    MurvaExpress::TFiltreBandi bant(this, ust);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kSecenekler), this);
     d->addLayout(ust);
     fGrid = YazarKasaEkranlari::AramaListesi(this, QStringLiteral("grYazarKasaGonder"));
     d->addWidget(fGrid, 1);

@@ -3,6 +3,7 @@
 #include "core/lib/DonusumlerSistem.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "modules/tools/VersiyonBilgileri.h"
+#include "ui/framework/FiltreBandi.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -57,10 +58,6 @@ TYazilimGuncelleme_Sanal::TYazilimGuncelleme_Sanal(TGuncellemeAyarlari Ayarlar, 
     ana->addWidget(fListe, 1);
     fBilgi = new QGroupBox;
     auto* bilgi = new QFormLayout(fBilgi);
-    fMevcut = new QLabel;
-    fYapilmayan = new QLabel;
-    bilgi->addRow(QStringLiteral("Mevcut Versiyon :"), fMevcut);
-    bilgi->addRow(QStringLiteral("Yapılmayan Güncelleme Sayısı :"), fYapilmayan);
     ana->addWidget(fBilgi);
     fDurumGrubu = new QGroupBox(QStringLiteral("Güncelleme Durumu :"));
     auto* durum = new QVBoxLayout(fDurumGrubu);
@@ -70,7 +67,23 @@ TYazilimGuncelleme_Sanal::TYazilimGuncelleme_Sanal(TGuncellemeAyarlari Ayarlar, 
     fIndirme = new QProgressBar;
     fIndirme->setObjectName(QStringLiteral("IndirmeDurumu"));
     fIndirme->setTextVisible(false);
-    indirme->addRow(QStringLiteral("İndirme Durumu :"), fIndirme);
+    using T = TYazilimGuncelleme_Sanal;
+    using MurvaExpress::fdYok;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kSatirlar[] = {
+        {.Uye = &T::fMevcut, .Grup = u"Bilgi", .Baslik = u"Mevcut Versiyon :", .Degisince = fdYok},
+        {.Uye = &T::fYapilmayan,
+         .Grup = u"Bilgi",
+         .Baslik = u"Yapılmayan Güncelleme Sayısı :",
+         .Degisince = fdYok},
+        {.Grup = u"İndirme",
+         .Baslik = u"İndirme Durumu :",
+         .Degisince = fdYok,
+         .Oge = [](T& E) -> QWidget* { return E.fIndirme; }},
+    };
+    MurvaExpress::TFiltreBandi bant(this, ana);
+    bant.GrupFormu(QStringLiteral("Bilgi"), bilgi);
+    bant.GrupFormu(QStringLiteral("İndirme"), indirme);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kSatirlar), this);
     durum->addWidget(fIndirmeSatiri);
     fDurum = new QLabel(QStringLiteral("Lütfen bekleyin bağlantı kuruluyor..."));
     fDurum->setWordWrap(true);

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -431,4 +432,65 @@ TEST(FiltreBandiUyeleri, AnArraysElementsArePlacedAsTheScreenMadeThem) {
     EXPECT_EQ(form->itemAt(1, QFormLayout::FieldRole)->widget(), ekran.aOzel[0]);
     EXPECT_EQ(static_cast<QLabel*>(form->itemAt(1, QFormLayout::LabelRole)->widget())->text(), u"Özel 1");
     EXPECT_EQ(bant.Editor<TcxTextEdit>(kSatirlar[0]), ekran.aOzel[1]);
+}
+
+namespace {
+
+struct TNotluEkran : QWidget {
+    QComboBox *aTur = nullptr, *aSonuc = nullptr;
+    QLineEdit* aKonu = nullptr;
+    QPlainTextEdit* aNotlar = nullptr;
+};
+
+} // namespace
+
+TEST(FiltreBandiUyeleri, MembersMadeInTheRowsOrderBesideOneTheScreenMadeAhead) {
+    using E = TNotluEkran;
+    static constexpr TFiltreSatiri<E> kSatirlar[] = {
+        UyeAlani<E>(u"Dosya", u"Tür", &E::aTur, 0, 0,
+                    [](E& e) {
+                        e.aTur->addItems({QStringLiteral("Dava"), QStringLiteral("İcra")});
+                    }),
+        UyeAlani<E>(u"Dosya", u"Konu", &E::aKonu, 20),
+        UyeAlani<E>(u"Dosya", u"Notlar", &E::aNotlar),
+        HazirAlan<E>(u"Dosya", u"Sonuç", &E::aSonuc),
+    };
+    E ekran;
+    // The result is made first: its line comes last, its place in the tab order stays first.
+    ekran.aSonuc = new QComboBox(&ekran);
+    auto* form = new QFormLayout(new QGroupBox(&ekran));
+    TFiltreBandi bant(&ekran, new QHBoxLayout(&ekran));
+    bool degisti = false;
+    bant.OnDegisti = [&](TFiltreDegisimi) { degisti = true; };
+    bant.GrupFormu(QStringLiteral("Dosya"), form);
+    const QComboBox* sonuc = ekran.aSonuc;
+    bant.Kur(std::span<const TFiltreSatiri<E>>(kSatirlar), &ekran);
+
+    ASSERT_TRUE(ekran.aTur && ekran.aKonu && ekran.aNotlar);
+    EXPECT_EQ(ekran.aSonuc, sonuc) << "a ready editor is placed, not made again";
+    EXPECT_EQ(ekran.aTur->count(), 2);
+    EXPECT_EQ(ekran.aKonu->maxLength(), 20);
+    ASSERT_EQ(form->rowCount(), 4);
+    const QWidget* alanlar[] = {ekran.aTur, ekran.aKonu, ekran.aNotlar, ekran.aSonuc};
+    const char16_t* basliklar[] = {u"Tür", u"Konu", u"Notlar", u"Sonuç"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(form->itemAt(i, QFormLayout::FieldRole)->widget(), alanlar[i]) << i;
+        EXPECT_EQ(static_cast<QLabel*>(form->itemAt(i, QFormLayout::LabelRole)->widget())->text(),
+                  QString::fromUtf16(basliklar[i]));
+    }
+    EXPECT_EQ(bant.Editor<QPlainTextEdit>(kSatirlar[2]), ekran.aNotlar);
+
+    ekran.aTur->setObjectName(QStringLiteral("aTur"));
+    ekran.aKonu->setObjectName(QStringLiteral("aKonu"));
+    ekran.aNotlar->setObjectName(QStringLiteral("aNotlar"));
+    ekran.aSonuc->setObjectName(QStringLiteral("aSonuc"));
+    // (the plain-text editor's own scroll parts follow it)
+    EXPECT_EQ(SekmeSirasi(&ekran).mid(0, 4),
+              (QStringList{QStringLiteral("aSonuc"), QStringLiteral("aTur"), QStringLiteral("aKonu"),
+                           QStringLiteral("aNotlar")}));
+
+    ekran.aTur->setCurrentIndex(1);
+    ekran.aKonu->setText(QStringLiteral("x"));
+    ekran.aNotlar->setPlainText(QStringLiteral("y"));
+    EXPECT_FALSE(degisti) << "these lines run nothing when they change";
 }
