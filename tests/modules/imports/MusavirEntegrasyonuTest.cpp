@@ -54,6 +54,7 @@ TEST_F(MusavirEntegrasyonuTest, AMonthIsWrittenAndASecondExportKeepsTheFirstAsBa
          "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO, MUHASEBE_KODU, BORC, ENTEGRE_EDILSIN) "
          "VALUES (9004, 5, '2024-03-08', 'H1', '102', 5, 'h')"});
     const QString klasor = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("ENTEGRE"));
+    QDir(klasor).removeRecursively(); // the month's file is not there yet
     const TAktarimSonucu s = DisaAktar(Db(), klasor, QStringLiteral("01"), 2024, 3);
     EXPECT_EQ(s.Yazilan, 2);
     EXPECT_TRUE(s.Yedek.isEmpty());
