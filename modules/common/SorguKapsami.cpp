@@ -3,6 +3,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "modules/common/IlkSatir.h"
 #include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
@@ -143,6 +144,16 @@ void TSorguKapsami::Calistir() {
 void TSorguKapsami::Bitir() {
     fSt->Close();
     if (fKendi && fKendi->InTransaction()) fKendi->Commit();
+}
+
+bool KodluSatirVar(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, const QString& Kod) {
+    fb::Statement q(&Db, &Tr);
+    q.SetSQL(Sql);
+    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
+    q.ExecQuery();
+    const bool var = !q.Eof();
+    q.Close();
+    return var;
 }
 
 std::unique_ptr<fb::Statement> YeniKomut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql) {

@@ -14,29 +14,21 @@ namespace HesapKartlari {
 
 namespace {
 
-bool SatirVar(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, const QString& Kod) {
-    fb::Statement q(&Db, &Tr);
-    q.SetSQL(Sql);
-    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
-    q.ExecQuery();
-    const bool var = !q.Eof();
-    q.Close();
-    return var;
-}
+using OrtakIslemler::KodluSatirVar;
 
 bool KodAlinmis(fb::Database& Db, fb::Transaction& Tr, const TKartTanimi& T, const QString& Kod) {
-    return SatirVar(Db, Tr,
-                    QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE %2 = :KOD")
-                        .arg(QLatin1String(T.Tablo), QLatin1String(T.KodSutunu)),
-                    Kod);
+    return KodluSatirVar(Db, Tr,
+                         QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE %2 = :KOD")
+                             .arg(QLatin1String(T.Tablo), QLatin1String(T.KodSutunu)),
+                         Kod);
 }
 
 bool KullanimVar(fb::Database& Db, fb::Transaction& Tr, const TKartTanimi& T, const QString& Kod) {
     for (const TKodKullanimi& k : T.Kullananlar)
-        if (k.Engeller && SatirVar(Db, Tr,
-                                   QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE %2 = :KOD")
-                                       .arg(QLatin1String(k.Tablo), QLatin1String(k.Sutun)),
-                                   Kod))
+        if (k.Engeller && KodluSatirVar(Db, Tr,
+                                        QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE %2 = :KOD")
+                                            .arg(QLatin1String(k.Tablo), QLatin1String(k.Sutun)),
+                                        Kod))
             return true;
     return false;
 }

@@ -24,6 +24,12 @@ namespace MusavirEntegrasyonu {
 
 namespace {
 
+// The index file (".kxm") beside a month's file.
+QString IndeksDosyasi(const QString& Dosya) {
+    const QFileInfo f(Dosya);
+    return Dosya.left(Dosya.size() - f.suffix().size() - 1) + QStringLiteral(".kxm");
+}
+
 struct TCariBilgi {
     QString Unvan, TC, VergiDairesi;
 };
@@ -94,6 +100,15 @@ bool IslemEntegreEdilir(int IslemKodu) {
         return false;
     default:
         return true;
+    }
+}
+
+QString YedekAdi(const QString& Dosya, const QDateTime& An) {
+    const QString govde = Dosya.left(Dosya.size() - 4) + An.toString(QStringLiteral(".yyyyMMdd-HHmmss"));
+    for (int n = 1;; ++n) {
+        const QString ad =
+            govde + (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + QStringLiteral(".YEDEK.KXB");
+        if (!QFile::exists(ad) && !QFile::exists(IndeksDosyasi(ad))) return ad;
     }
 }
 
@@ -180,18 +195,13 @@ TAktarimSonucu DisaAktar(fb::Database& Db, const QString& Klasor, const QString&
     Aralik(Yil, Ay, bas, son);
 
     // A file of the month already there is kept beside the new one, never silently lost.
-    const auto yigin = [](const QString& Dosya) {
-        const QFileInfo f(Dosya);
-        return Dosya.left(Dosya.size() - f.suffix().size() - 1) + QStringLiteral(".kxm");
-    };
     if (QFile::exists(sonuc.Dosya)) {
-        const QString govde = sonuc.Dosya.left(sonuc.Dosya.size() - 4);
-        sonuc.Yedek = govde + QDateTime::currentDateTime().toString(QStringLiteral(".yyyyMMdd-HHmmss")) +
-                      QStringLiteral(".YEDEK.KXB");
+        sonuc.Yedek = YedekAdi(sonuc.Dosya, QDateTime::currentDateTime());
         if (!QFile::rename(sonuc.Dosya, sonuc.Yedek))
             throw AktarimOrtak::EAktarimHatasi(QStringLiteral("%1 yedeğe alınamadı; yeni dosya yazılmadı.")
                                                    .arg(QFileInfo(sonuc.Dosya).fileName()));
-        if (QFile::exists(yigin(sonuc.Dosya))) QFile::rename(yigin(sonuc.Dosya), yigin(sonuc.Yedek));
+        if (QFile::exists(IndeksDosyasi(sonuc.Dosya)))
+            QFile::rename(IndeksDosyasi(sonuc.Dosya), IndeksDosyasi(sonuc.Yedek));
     }
     const QString yeni = sonuc.Dosya;
     Dosya2Kavlor::TDosya2Kavlor t;

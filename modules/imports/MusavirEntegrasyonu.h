@@ -6,6 +6,7 @@
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -32,6 +33,10 @@ bool IslemEntegreEdilir(int IslemKodu);
 // The file: the folder, then the firm code, year, month and month name; path characters in the
 // firm code are replaced by "_" and only the file name is in Turkish upper case.
 QString DosyaYolu(const QString& Klasor, const QString& FirmaKodu, int Yil, int Ay);
+// The name the month's file Dosya is kept under when a new one replaces it at the moment An: its
+// name with the moment and ".YEDEK.KXB"; while that name (or its ".kxm" beside it) is taken, the
+// moment takes "-2", "-3" and so on.
+QString YedekAdi(const QString& Dosya, const QDateTime& An);
 
 struct TKontrolSatiri {
     int ID = 0, IslemID = 0, IslemKodu = 0, TabloKodu = 0;

@@ -11,15 +11,7 @@ namespace Depolar {
 
 namespace {
 
-bool SatirVar(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, const QString& Kod) {
-    fb::Statement q(&Db, &Tr);
-    q.SetSQL(Sql);
-    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
-    q.ExecQuery();
-    const bool var = !q.Eof();
-    q.Close();
-    return var;
-}
+using OrtakIslemler::KodluSatirVar;
 
 const QString kKullanimSql = QStringLiteral("SELECT FIRST 1 1 FROM ISLEMLER WHERE DEPO_KOD = :KOD");
 
@@ -40,19 +32,19 @@ TDepoSilmeSonucu DepoSil(fb::Database& Db, int ID, QString* Kod) {
             if (var && Kod) *Kod = kod;
             return var;
         },
-        [&](fb::Transaction& Tr) { return SatirVar(Db, Tr, kKullanimSql, kod); },
+        [&](fb::Transaction& Tr) { return KodluSatirVar(Db, Tr, kKullanimSql, kod); },
         QStringLiteral("DELETE FROM DEPO WHERE ID = :ID"),
         [ID](fb::Statement& q) { q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID); }));
 }
 
 bool DepoKoduVar(fb::Database& Db, const QString& Kod) {
     OrtakIslemler::TSorguKapsami::TOkuma o(Db);
-    return SatirVar(Db, o.Tr, QStringLiteral("SELECT FIRST 1 1 FROM DEPO WHERE DEPO_KODU = :KOD"), Kod);
+    return KodluSatirVar(Db, o.Tr, QStringLiteral("SELECT FIRST 1 1 FROM DEPO WHERE DEPO_KODU = :KOD"), Kod);
 }
 
 bool DepoKullaniliyor(fb::Database& Db, const QString& Kod) {
     OrtakIslemler::TSorguKapsami::TOkuma o(Db);
-    return SatirVar(Db, o.Tr, kKullanimSql, Kod);
+    return KodluSatirVar(Db, o.Tr, kKullanimSql, Kod);
 }
 
 } // namespace Depolar

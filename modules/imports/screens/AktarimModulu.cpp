@@ -6,6 +6,7 @@
 #include "modules/imports/screens/Frame_BankaAktar.h"
 #include "modules/imports/screens/Frame_ExcelVeriAktarma.h"
 #include "modules/imports/screens/Frame_YevmiyeGoruntu.h"
+#include "ui/framework/KanatKaydi.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/KomutIsleyicileri.h"
 #include "ui/framework/ModulKaydi.h"
@@ -47,10 +48,13 @@ constexpr TYetkiTanimi kBasYetkileri09[] = {
 };
 // clang-format on
 
+constexpr TBasYetkiBlogu kBasYetkileri[] = {{7, kBasYetkileri07}, {9, kBasYetkileri09}};
+
 } // namespace
 
 void AktarimModulunuKaydet() {
-    ModulKaydi::KomutlariEkle(kKomutlar);
+    ModulKaydi::KanadiEkle(
+        {.Komutlar = kKomutlar, .Yetkiler = AktarimYetkileri, .BasYetkileri = kBasYetkileri});
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TExcelVeriAktarma>());
     // "Excelden Banka Ekstresi Aktar" of the bank group.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_ExcelAktar>());
@@ -64,9 +68,6 @@ void AktarimModulunuKaydet() {
                                       Kod = l->SablonKodu;
                                       return true;
                                   });
-    ModulKaydi::YetkileriEkle(AktarimYetkileri);
-    ModulKaydi::YetkileriEkle(kBasYetkileri07, 7);
-    ModulKaydi::YetkileriEkle(kBasYetkileri09, 9);
     using namespace KomutIsleyicileri;
     // The accountant's chart is a dialog behind a command of the shell's management group.
     KomutIsleyicisiEkle(QStringLiteral("actYonetim_MusavirdenHesapPlaniGuncelle"),

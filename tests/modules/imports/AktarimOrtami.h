@@ -1,6 +1,6 @@
 #pragma once
-// The imports' tests: the documents' firm-year database, a counter for the openings, templates
-// made in memory and source files written into the suite's folder.
+// The imports' tests: a copy of the documents' firm-year database for each case, a counter for the
+// openings, templates made in memory and source files written into the suite's folder.
 #include "core/db/KitaplikDepo.h"
 #include "core/schema/SayacServisi.h"
 #include "tests/modules/documents/BelgeOrtami.h"
@@ -35,18 +35,27 @@ inline QString DosyaYaz(const QString& Ad, const QByteArray& Icerik) {
     return yol;
 }
 
+// Each case works on its own copy of the empty firm-year database, removed when the case ends: the
+// cards, documents, templates, log rows and counters an import writes never meet another case.
 class TAktarimTesti : public BelgeTest::TBelgeTesti {
 protected:
     void SetUp() override {
         BelgeTest::TBelgeTesti::SetUp();
+        fDb.reset();
+        fKopya = BelgeTest::VeritabaniYolu(QStringLiteral("AKTARIM"));
+        ASSERT_TRUE(QFile::copy(BelgeTest::OrtakVeritabaniYolu(), fKopya));
+        fDb = TestSupport::databaseFor(fKopya);
+        fDb->Open();
         fSayac = std::make_unique<SayacServisi::TSayacServisi>(&Db());
     }
     void TearDown() override {
         fSayac.reset();
         BelgeTest::TBelgeTesti::TearDown();
+        if (!fKopya.isEmpty()) QFile::remove(fKopya);
     }
     SayacServisi::TSayacServisi& Sayac() { return *fSayac; }
     std::unique_ptr<SayacServisi::TSayacServisi> fSayac;
+    QString fKopya;
 };
 
 } // namespace AktarimTest

@@ -1,6 +1,6 @@
 // The accountant's month file: the rows that go (not orders, openings, cancelled documents or
 // rows marked "H"), the VAT accounts by kind, the ledger-code check, the file's name, and a
-// second export keeping the first file as a backup.
+// second export keeping the first file as a backup under a name no earlier backup holds.
 #include "modules/imports/MusavirEntegrasyonu.h"
 #include "import/legacy/Dosya2Kavlor.h"
 #include "tests/modules/imports/AktarimOrtami.h"
@@ -54,6 +54,7 @@ TEST_F(MusavirEntegrasyonuTest, AMonthIsWrittenAndASecondExportKeepsTheFirstAsBa
          "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO, MUHASEBE_KODU, BORC, ENTEGRE_EDILSIN) "
          "VALUES (9004, 5, '2024-03-08', 'H1', '102', 5, 'h')"});
     const QString klasor = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("ENTEGRE"));
+    QDir(klasor).removeRecursively(); // the month's file is not there yet
     const TAktarimSonucu s = DisaAktar(Db(), klasor, QStringLiteral("01"), 2024, 3);
     EXPECT_EQ(s.Yazilan, 2);
     EXPECT_TRUE(s.Yedek.isEmpty());
@@ -82,6 +83,22 @@ TEST_F(MusavirEntegrasyonuTest, AMonthIsWrittenAndASecondExportKeepsTheFirstAsBa
     EXPECT_FALSE(ikinci.Yedek.isEmpty());
     EXPECT_TRUE(QFile::exists(ikinci.Yedek));
     EXPECT_TRUE(QFile::exists(ikinci.Dosya));
+}
+
+// Two exports in the same second: the second backup does not fail on the first one's name.
+TEST_F(MusavirEntegrasyonuTest, ABackupTakesANameNoEarlierBackupHolds) {
+    const QString klasor = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("YEDEK"));
+    QDir(klasor).removeRecursively();
+    QDir().mkpath(klasor);
+    const QString dosya = klasor + QStringLiteral("/01_2024-03.MART.KXB");
+    const QDateTime an(QDate(2024, 4, 1), QTime(9, 30, 5));
+    const QString govde = klasor + QStringLiteral("/01_2024-03.MART.20240401-093005");
+    const auto yap = [](const QString& Yol) { QFile(Yol).open(QIODevice::WriteOnly); };
+    EXPECT_EQ(YedekAdi(dosya, an), govde + QStringLiteral(".YEDEK.KXB"));
+    yap(govde + QStringLiteral(".YEDEK.KXB"));
+    EXPECT_EQ(YedekAdi(dosya, an), govde + QStringLiteral("-2.YEDEK.KXB"));
+    yap(govde + QStringLiteral("-2.YEDEK.kxm")); // an index file alone holds its name too
+    EXPECT_EQ(YedekAdi(dosya, an), govde + QStringLiteral("-3.YEDEK.KXB"));
 }
 
 } // namespace

@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         AktarimModulunuKaydet();
         Kitaplik::Oturum().FirmaYili.CalismaYili = 2026;
-        for (const char* t : {"AKTARIMSABLONLARI", "CARI", "ISLEMLER", "ISLEMLISTE", "LOG"})
+        for (const char* t : {"AKTARIMSABLONLARI", "CARI", "ISLEMLER", "ISLEMLISTE", "LOG", "KAMBIYO"})
             Calistir(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
         Mesaj().Mesajlar.clear();
         Mesaj().Cevaplar.clear();

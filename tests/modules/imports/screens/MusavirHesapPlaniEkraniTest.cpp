@@ -35,6 +35,7 @@ TEST(MusavirHesapPlaniEkrani, TheChartIsReplacedOnlyAfterBothQuestions) {
     Calistir(QStringLiteral("DELETE FROM HESAPPLANI"));
     Calistir(QStringLiteral("INSERT INTO HESAPPLANI (KOD, ADI) VALUES ('999', 'ESKİ')"));
     TMusavirdenHesapPlaniAl_Sanal* d = MusavirdenHesapPlaniAl_SanalOrnegi();
+    d->aDosyaAdi->clear(); // as the dialog opens
     Mesaj().Mesajlar.clear();
     EXPECT_FALSE(d->Tamam());
     EXPECT_EQ(Mesaj().Mesajlar.last(),
