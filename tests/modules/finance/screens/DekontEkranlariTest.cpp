@@ -812,7 +812,9 @@ TEST_F(DekontEkrani, OnlyThePrintRightPrintingANewOrChangedVoucherStoresNothing)
     const int id = f.IslemID;
     ASSERT_GT(id, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
 
+    // The vouchers' rights are defined by the finance wing's screens.
     CerceveModulunuKaydet();
+    FinansModulunuKaydet();
     ModulKaydi::YetkileriTanit();
     YetkiKontrol::YetkiBilgileriniTemizle();
     YetkiKontrol::YetkiBilgisiEkle(YetkiKontrol::YetkiModulKodu(YetkiKontrol::mdCari), 58, false, true, false,
