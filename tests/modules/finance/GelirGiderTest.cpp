@@ -275,12 +275,21 @@ class GelirGiderListesi : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        Calistir(Db(), {"DELETE FROM ISLEMLER WHERE TABLO_KODU IN (6, 7)", "DELETE FROM GELIR",
-                        "DELETE FROM GIDER"});
+        Temizle();
         for (const char* k : {"600", "600 01", "600 01 001", "6001", "601"})
             Calistir(Db(),
                      {QStringLiteral("INSERT INTO GELIR (KOD, ADI, PASIF) VALUES ('%1', 'Gelir %1', %2)")
                           .arg(QLatin1String(k), QLatin1String(k == QByteArray("601") ? "'T'" : "NULL"))});
+    }
+    // The rows a case writes by hand carry fixed document ids that a document saved later in the
+    // program may be given: they go with the case.
+    void TearDown() override {
+        Temizle();
+        TBelgeTesti::TearDown();
+    }
+    void Temizle() {
+        Calistir(Db(), {"DELETE FROM ISLEMLER WHERE TABLO_KODU IN (6, 7)", "DELETE FROM GELIR",
+                        "DELETE FROM GIDER"});
     }
     void Hareket(int Id, int Kod, int Tablo, const char* Hesap, const char* Tarih, const char* Borc,
                  const char* Alacak, const char* Kdv = "0", const char* Cari = "") {

@@ -41,6 +41,15 @@ class HesapHareketleriTesti : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
+        Temizle();
+    }
+    // The rows a case writes by hand carry fixed document ids that a document saved later in the
+    // program may be given: they go with the case.
+    void TearDown() override {
+        Temizle();
+        TBelgeTesti::TearDown();
+    }
+    void Temizle() {
         Calistir(Db(), {"DELETE FROM ISLEMLER WHERE TABLO_KODU IN (2, 5)", "DELETE FROM KAMBIYO",
                         "DELETE FROM BANKALAR"});
     }

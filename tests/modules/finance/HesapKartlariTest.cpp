@@ -14,6 +14,15 @@ class HesapKartlariTesti : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
+        Temizle();
+    }
+    // The rows a case writes by hand carry fixed document ids that a document saved later in the
+    // program may be given: they go with the case.
+    void TearDown() override {
+        Temizle();
+        TBelgeTesti::TearDown();
+    }
+    void Temizle() {
         Calistir(Db(), {"DELETE FROM BANKALAR", "DELETE FROM KASA", "DELETE FROM ISLEMLER",
                         "DELETE FROM ISLEMLISTE", "DELETE FROM KAMBIYO", "DELETE FROM BANKA_LISTE"});
     }

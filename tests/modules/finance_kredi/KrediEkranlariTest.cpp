@@ -315,7 +315,9 @@ TEST_F(KrediEkranlari, MutabakatListesiAyHucreleriVeSuzgec) {
         "INSERT INTO MUTABAKAT (ID, KOD, HESAP_TIPI, TARIH, TUTAR, DURUM) VALUES (2, 'MEV1', 1, "
         "'2026-02-28', 990, 1)"));
     Kitaplik::Oturum().FirmaYili.CalismaYili = 2026;
+    // The program's one list: the state it opens with, whatever a case before left chosen.
     TBanka_MutabakatlarListesi* e = Banka_MutabakatlarListesiOrnegi();
+    e->aDurum->SetEditValue(Variant(QStringLiteral("F")));
     e->aHesapTipi->SetEditValue(Variant(0));
     e->FrameKontrol1->Hazirla();
     TcxGridTableView* g = e->Grid();

@@ -29,6 +29,12 @@ protected:
         Kaydet(11, "A-1", "2026-01-10", "C1", {{"ÇAY", 10, 0, 10}});
         Kaydet(13, "S-1", "2026-02-01", "C1", {{"ÇAY", 0, 12, 15}});
     }
+    // The groups are no table the stock cases clear: the ones written here go with the case.
+    void TearDown() override {
+        Calistir(Db(), {"DELETE FROM GRUPLAR WHERE GRUP_TURU = 2 AND GRUP_KODU = 'G1'",
+                        "DELETE FROM GRUPLAR WHERE GRUP_TURU = 32 AND GRUP_KODU = 'ŞABLON'"});
+        TStokTesti::TearDown();
+    }
     int Id(const char* Kod) {
         return Deger(Db(),
                      QStringLiteral("SELECT ID FROM STOK WHERE STOK_KODU = '%1'").arg(QString::fromUtf8(Kod)))

@@ -637,13 +637,20 @@ TEST_F(DekontEkrani, TaksitTahsilatiSecilenTaksitiOdenmisYaparSilinceGeriAcar) {
     const int taksit = form.IslemID;
     ASSERT_GT(taksit, 0);
 
-    // The picker's list reads the firm-year of this fixture for the test's length.
+    // The picker's list reads the firm-year of this fixture for the test's length. The picker is
+    // the program's one and reads through the connection it was first made on for as long as it
+    // lives: a connection to the same firm-year that lasts as long, not the case's own.
+    static const std::unique_ptr<fb::Database> surekli = [] {
+        std::unique_ptr<fb::Database> db = TestSupport::databaseFor(OrtakVeritabaniYolu());
+        db->Open();
+        return db;
+    }();
     struct TVarsayilan {
         explicit TVarsayilan(fb::Database* Db) { KartTest::TKartOrtami::Tasarim->SetDefaultDatabase(Db); }
         ~TVarsayilan() {
             KartTest::TKartOrtami::Tasarim->SetDefaultDatabase(KartTest::TKartOrtami::Db.get());
         }
-    } varsayilan(&Db());
+    } varsayilan(surekli.get());
     const auto f_ = Dekont<TTaksitTahsilati>("TBazIslemGenel_TaksitTahsilatiKasa");
     TTaksitTahsilati& f = *f_;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("TAKSİT TAHSİLATI (KASADAN)"));
@@ -812,7 +819,9 @@ TEST_F(DekontEkrani, OnlyThePrintRightPrintingANewOrChangedVoucherStoresNothing)
     const int id = f.IslemID;
     ASSERT_GT(id, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
 
+    // The vouchers' rights are defined by the finance wing's screens.
     CerceveModulunuKaydet();
+    FinansModulunuKaydet();
     ModulKaydi::YetkileriTanit();
     YetkiKontrol::YetkiBilgileriniTemizle();
     YetkiKontrol::YetkiBilgisiEkle(YetkiKontrol::YetkiModulKodu(YetkiKontrol::mdCari), 58, false, true, false,

@@ -48,7 +48,10 @@ protected:
                            "VALUES (3, 66, 2, 'K1', 1000, 0)"));
         Mesaj().Mesajlar.clear();
         Mesaj().Cevaplar.clear();
+        // The picker is the program's one and keeps the row a case before left focused: each case
+        // starts it on its first row, as the program does when it first opens it.
         Liste = Kasa_Liste_Hizli_SanalOrnegi();
+        Liste->Grid()->SetFocusedRecordIndex(0);
     }
     void TearDown() override { TestSupport::basarisizsaModallariKapat(); }
 

@@ -88,6 +88,9 @@ protected:
     // The one instance of a form, shown on a new record.
     template <class T> T* Form() {
         auto* e = qobject_cast<T*>(FrameOrnegi(&FrameSinifi<T>()));
+        // The one instance keeps the page a case before left open: each case starts on the first
+        // page, as the form opens when it is made.
+        if constexpr (requires { e->Sayfalar; }) e->Sayfalar->setCurrentIndex(0);
         e->resize(1200, 760);
         e->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(e));
@@ -118,7 +121,7 @@ TEST_F(TeknikServisEkranlari, KabulIkiSatirlaKaydedilirHazirOlunceListeDegisirSi
     EXPECT_EQ(f->aTarih->Date().toQDate(), QDate::currentDate());
 
     // The account typed and left: its title, and the description from it.
-    f->aCariKodu_BH->setFocus();
+    ASSERT_TRUE(TestSupport::odakla(f->aCariKodu_BH));
     QTest::keyClicks(f->aCariKodu_BH->focusWidget() ? f->aCariKodu_BH->focusWidget() : f->aCariKodu_BH,
                      QStringLiteral("120 001"));
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
