@@ -713,7 +713,7 @@ void TKambiyoBordroEkrani::SatirlariGoster() {
         const auto yaz = [&](TcxGridColumn* c, const Variant& V) { grListe->SetValue(r, c->Index(), V); };
         yaz(grID, s.KayitNo > 0 ? Variant(s.KayitNo) : Variant::null());
         yaz(grBelgeNo, Variant(s.BelgeNo));
-        yaz(grVadesi, s.Vadesi.isEmpty() ? Variant::null() : Variant(s.Vadesi.value));
+        yaz(grVadesi, KambiyoEkranlari::TarihHucresi(s.Vadesi));
         yaz(grKesideci, Variant(s.Kesideci));
         yaz(grBanka, Variant(s.Banka));
         yaz(grKesideYeri, Variant(s.KesideYeri));
@@ -730,7 +730,7 @@ void TKambiyoBordroEkrani::SatirlariGoster() {
             yaz(grMahkeme, Variant(s.Mahkeme));
         }
         yaz(grCari, Variant(s.CariKod));
-        yaz(grAlindigiTarih, s.AlindigiTarih.isEmpty() ? Variant::null() : Variant(s.AlindigiTarih.value));
+        yaz(grAlindigiTarih, KambiyoEkranlari::TarihHucresi(s.AlindigiTarih));
         yaz(grKurFarki, Variant(s.KurFarki));
     }
     ToplamlariGoster();
