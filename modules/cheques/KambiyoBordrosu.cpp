@@ -867,11 +867,8 @@ TCikarmaDegerlendirmesi TBordroKaydi::CikarmaDegerlendir(const TBordro& B, int S
         if (alinan) {
             serbest = SonHareketMi(fDb, nullptr, B, s);
         } else {
-            fb::Transaction tr(&fDb);
-            tr.TRParams = fb::Transaction::ReadParams();
-            tr.StartTransaction();
-            serbest = BelgeSatirSayisi(fDb, tr, s.KayitNo, BelgeSatirKodu(B.IslemKodu)) <= 1;
-            tr.Commit();
+            OrtakIslemler::TSorguKapsami::TOkuma okuma(fDb);
+            serbest = BelgeSatirSayisi(fDb, okuma.Tr, s.KayitNo, BelgeSatirKodu(B.IslemKodu)) <= 1;
         }
         if (!serbest) {
             r.Durum = TCikarmaDurumu::Reddedildi;

@@ -1,9 +1,9 @@
 #include "modules/cheques/KambiyoHareketleri.h"
 
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/types/FormatSettings.h"
 
@@ -31,10 +31,8 @@ QString HareketSorgusu() {
 
 TKambiyoBasligi BaslikOku(fb::Database& Db, int KambiyoID, int TabloKodu) {
     TKambiyoBasligi b;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     // The document of the first movement row: none without rows.
     q.SetSQL(QStringLiteral(
         "SELECT FIRST 1 K.VADESI, K.BELGE_NO, K.TUTAR FROM ISLEMLER I JOIN KAMBIYO K ON "
@@ -48,8 +46,6 @@ TKambiyoBasligi BaslikOku(fb::Database& Db, int KambiyoID, int TabloKodu) {
         b.BelgeNo = q.FieldByName(QStringLiteral("BELGE_NO"))->AsString();
         b.Tutar = q.FieldByName(QStringLiteral("TUTAR"))->AsCurrency();
     }
-    q.Close();
-    tr.Commit();
     return b;
 }
 

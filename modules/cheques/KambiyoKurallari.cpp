@@ -1,13 +1,13 @@
 #include "modules/cheques/KambiyoKurallari.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
 #include <cmath>
-#include <memory>
 
 namespace KambiyoKurallari {
 
@@ -290,25 +290,20 @@ bool DurumUygula(OrtakIslemler::TKambiyoKayitlari& K, int IslemKodu, TAltTur Alt
 bool KambiyoSonHareketi(fb::Database& Db, fb::Transaction* Tr, int KambiyoID, int IslemID, TDateTime Tarih,
                         bool DigerleriyleKarsilastir) {
     if (IslemID < 1) return true;
-    std::unique_ptr<fb::Transaction> kendi;
-    if (!Tr) {
-        kendi = std::make_unique<fb::Transaction>(&Db);
-        kendi->TRParams = fb::Transaction::ReadParams();
-        kendi->StartTransaction();
-        Tr = kendi.get();
-    }
     // Movements are ordered by their day, then by the slip's id: one order with no ties between
     // two slips, so two slips of one day are never both the latest.
-    fb::Statement q(&Db, Tr);
-    q.SetSQL(QStringLiteral(
-        "SELECT FIRST 1 CAST(I.TARIH AS DATE), I.ISLEM_ID FROM ISLEMLER I WHERE I.KAMBIYO_ID = :ID AND "
-        "I.TARIH IS NOT NULL AND COALESCE(I.ISLEM_ID, 0) <> :HARIC "
-        "ORDER BY CAST(I.TARIH AS DATE) DESC, I.ISLEM_ID DESC NULLS LAST"));
+    OrtakIslemler::TSorguKapsami k(
+        Db, Tr,
+        QStringLiteral(
+            "SELECT FIRST 1 CAST(I.TARIH AS DATE), I.ISLEM_ID FROM ISLEMLER I WHERE I.KAMBIYO_ID = :ID AND "
+            "I.TARIH IS NOT NULL AND COALESCE(I.ISLEM_ID, 0) <> :HARIC "
+            "ORDER BY CAST(I.TARIH AS DATE) DESC, I.ISLEM_ID DESC NULLS LAST"));
+    fb::Statement& q = k.St();
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(KambiyoID);
     // No slip has a negative id: without the exclusion every row counts.
     const int haric = DigerleriyleKarsilastir ? IslemID : -1;
     q.ParamByName(QStringLiteral("HARIC"))->SetAsInteger(haric);
-    q.ExecQuery();
+    k.Calistir();
     bool son = true;
     if (!q.Eof()) {
         // Movements are dated by day; a time part of the slip's date does not make it later.
@@ -316,8 +311,7 @@ bool KambiyoSonHareketi(fb::Database& Db, fb::Transaction* Tr, int KambiyoID, in
         const double sonGun = std::floor(q.Fields(0)->AsDate().value);
         son = gun > sonGun || (gun == sonGun && q.Fields(1)->AsInteger() <= IslemID);
     }
-    q.Close();
-    if (kendi) kendi->Commit();
+    k.Bitir();
     return son;
 }
 

@@ -4,7 +4,6 @@
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
 
 namespace KambiyoSecimleri {
 
@@ -29,18 +28,13 @@ bool Gecerli(fb::Database& Db, TSecimListesi Liste, const QString& Metin) {
     const QString metin = Metin.trimmed();
     if (metin.isEmpty()) return true;
     const TListeTanimi& t = Tanim(Liste);
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     q.SetSQL(QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE %2 = :pMetin")
                  .arg(QLatin1String(t.Tablo), QLatin1String(t.Sutun)));
     q.ParamByName(QStringLiteral("pMetin"))->SetAsString(metin);
     q.ExecQuery();
-    const bool var = !q.Eof();
-    q.Close();
-    tr.Commit();
-    return var;
+    return !q.Eof();
 }
 
 QList<QStringList> Satirlar(fb::Database& Db, TSecimListesi Liste) {

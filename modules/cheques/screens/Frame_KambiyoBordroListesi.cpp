@@ -166,14 +166,14 @@ bool TKambiyoBordroListeEkrani::Hazirla() {
         grListe, bordrolar, grSN, [&](const auto& yaz, const OrtakIslemler::TIslemListesiKaydi& b) {
             yaz(grIslemID, Variant(b.ISLEM_ID));
             yaz(grBelgeNo, Variant(b.BELGE_NO));
-            yaz(grTarih, b.TARIH.isEmpty() ? Variant::null() : Variant(b.TARIH.value));
+            yaz(grTarih, KambiyoEkranlari::TarihHucresi(b.TARIH));
             yaz(grIslemKodu, Variant(IslemKoduMetni(TIslemKodlari(b.ISLEM_KODU))));
             yaz(grIslemKodu2,
                 fSenet ? Variant(IslemKoduMetni(TIslemKodlari(b.ISLEM_KODU2))) : Variant(b.ISLEM_KODU2));
             yaz(grOrjinalDoviz,
                 Variant(b.ORJINAL_DOVIZ == 1 ? QStringLiteral("Döviz") : QStringLiteral("Yerel Para")));
             yaz(grDovizCinsi, Variant(DovizKoduMetni(b.DOVIZ_CINSI)));
-            yaz(grVade, b.VADE.isEmpty() ? Variant::null() : Variant(b.VADE.value));
+            yaz(grVade, KambiyoEkranlari::TarihHucresi(b.VADE));
             yaz(grCari, Variant(unvan(b.CARI_KOD)));
             yaz(grTutar, Variant(b.TUTAR));
             yaz(grDovizTutar, Variant(b.DOVIZ_TUTAR));

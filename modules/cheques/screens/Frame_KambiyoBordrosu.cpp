@@ -49,6 +49,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -63,6 +64,21 @@ fb::Database* Veritabani() {
 
 QString Metin(const TcxCustomEdit* E) {
     return E->EditText().trimmed();
+}
+
+// One step of the slip's record keeper on Db. A database error is shown, the hourglass of a deletion
+// put away first where KumSaati, and answers false.
+bool BordroKaydiyla(fb::Database& Db, bool KumSaati, const std::function<void(TBordroKaydi&)>& Is) {
+    try {
+        SayacServisi::TSayacServisi sayac(&Db);
+        TBordroKaydi kayit(Db, sayac, OrtakIslemler::YevmiyeServisi());
+        Is(kayit);
+    } catch (const Exception& e) {
+        if (KumSaati) Kitaplik::EkranArayuzu().KumSaati(false, QString(), false); // nothing was deleted
+        Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
+        return false;
+    }
+    return true;
 }
 
 // The sub-types a slip kind chooses on its header; none for the others.
@@ -697,7 +713,7 @@ void TKambiyoBordroEkrani::SatirlariGoster() {
         const auto yaz = [&](TcxGridColumn* c, const Variant& V) { grListe->SetValue(r, c->Index(), V); };
         yaz(grID, s.KayitNo > 0 ? Variant(s.KayitNo) : Variant::null());
         yaz(grBelgeNo, Variant(s.BelgeNo));
-        yaz(grVadesi, s.Vadesi.isEmpty() ? Variant::null() : Variant(s.Vadesi.value));
+        yaz(grVadesi, KambiyoEkranlari::TarihHucresi(s.Vadesi));
         yaz(grKesideci, Variant(s.Kesideci));
         yaz(grBanka, Variant(s.Banka));
         yaz(grKesideYeri, Variant(s.KesideYeri));
@@ -714,7 +730,7 @@ void TKambiyoBordroEkrani::SatirlariGoster() {
             yaz(grMahkeme, Variant(s.Mahkeme));
         }
         yaz(grCari, Variant(s.CariKod));
-        yaz(grAlindigiTarih, s.AlindigiTarih.isEmpty() ? Variant::null() : Variant(s.AlindigiTarih.value));
+        yaz(grAlindigiTarih, KambiyoEkranlari::TarihHucresi(s.AlindigiTarih));
         yaz(grKurFarki, Variant(s.KurFarki));
     }
     ToplamlariGoster();
@@ -848,12 +864,7 @@ bool TKambiyoBordroEkrani::Kaydet() {
         return false;
     }
     try {
-        SayacServisi::TSayacServisi sayac(db);
-        TBordroKaydi kayit(*db, sayac, OrtakIslemler::YevmiyeServisi());
-        kayit.Kaydet(fBordro);
-    } catch (const Exception& e) {
-        Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
-        return false;
+        if (!BordroKaydiyla(*db, false, [this](TBordroKaydi& Kayit) { Kayit.Kaydet(fBordro); })) return false;
     } catch (const std::exception& e) {
         Kitaplik::Bildir(QString::fromUtf8(e.what()), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
         return false;
@@ -914,21 +925,18 @@ void TKambiyoBordroEkrani::Sil() {
     fb::Database* db = Veritabani();
     if (!db) return;
     GridiOku();
-    try {
-        SayacServisi::TSayacServisi sayac(db);
-        TBordroKaydi kayit(*db, sayac, OrtakIslemler::YevmiyeServisi());
-        const QStringList engeller = kayit.SilmeEngelleri(fBordro);
+    bool silindi = false;
+    const bool hatasiz = BordroKaydiyla(*db, true, [this, &silindi](TBordroKaydi& Kayit) {
+        const QStringList engeller = Kayit.SilmeEngelleri(fBordro);
         for (const QString& m : engeller)
             Kitaplik::Bildir(m, QStringLiteral("DİKKAT"));
         if (!engeller.isEmpty()) return;
         if (!OrtakIslemler::SilmeOnayi()) return;
         OrtakIslemler::SiliniyorGoster();
-        kayit.Sil(fBordro);
-    } catch (const Exception& e) {
-        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false); // nothing was deleted
-        Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
-        return;
-    }
+        Kayit.Sil(fBordro);
+        silindi = true;
+    });
+    if (!hatasiz || !silindi) return;
     OrtakIslemler::SilmeTamamlandi();
     Yeni();
 }
@@ -950,14 +958,7 @@ void TKambiyoBordroEkrani::NumaraDegistir() {
             QStringLiteral("KAYIT NUMARASI DEĞİŞTİR"), Kitaplik::mrSoru, Kitaplik::dgEvet))
         return;
     GridiOku();
-    try {
-        SayacServisi::TSayacServisi sayac(db);
-        TBordroKaydi kayit(*db, sayac, OrtakIslemler::YevmiyeServisi());
-        kayit.NumaraDegistir(fBordro);
-    } catch (const Exception& e) {
-        Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
-        return;
-    }
+    if (!BordroKaydiyla(*db, false, [this](TBordroKaydi& Kayit) { Kayit.NumaraDegistir(fBordro); })) return;
     // The slip as stored under its new id: a later save writes it there, never twice.
     Ac(fBordro.IslemID);
 }
@@ -973,15 +974,7 @@ void TKambiyoBordroEkrani::KontrolsuzSil() {
         return;
     GridiOku();
     OrtakIslemler::SiliniyorGoster();
-    try {
-        SayacServisi::TSayacServisi sayac(db);
-        TBordroKaydi kayit(*db, sayac, OrtakIslemler::YevmiyeServisi());
-        kayit.Sil(fBordro, true);
-    } catch (const Exception& e) {
-        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false); // nothing was deleted
-        Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
-        return;
-    }
+    if (!BordroKaydiyla(*db, true, [this](TBordroKaydi& Kayit) { Kayit.Sil(fBordro, true); })) return;
     OrtakIslemler::SilmeTamamlandi();
     Yeni();
 }
@@ -1107,10 +1100,9 @@ void TKambiyoBordroEkrani::Cikar() {
         !Kitaplik::Sor(TBordroKaydi::CikarmaSorusu(fBordro, satir), QStringLiteral("DİKKAT"),
                        Kitaplik::mrDikkat1, Kitaplik::dgEvet))
         return;
-    try {
-        SayacServisi::TSayacServisi sayac(db);
-        TBordroKaydi kayit(*db, sayac, OrtakIslemler::YevmiyeServisi());
-        const TCikarmaDegerlendirmesi d = kayit.CikarmaDegerlendir(fBordro, satir);
+    bool cikarildi = false;
+    const bool hatasiz = BordroKaydiyla(*db, false, [this, satir, &cikarildi](TBordroKaydi& Kayit) {
+        const TCikarmaDegerlendirmesi d = Kayit.CikarmaDegerlendir(fBordro, satir);
         bool risk = false;
         if (d.Durum == TCikarmaDurumu::Reddedildi) {
             Kitaplik::Bildir(d.Mesaj, QStringLiteral("DİKKAT"));
@@ -1122,17 +1114,16 @@ void TKambiyoBordroEkrani::Cikar() {
                 return;
             risk = true;
         }
-        if (!kayit.SatiriCikar(fBordro, satir, risk)) {
+        if (!Kayit.SatiriCikar(fBordro, satir, risk)) {
             // The last line of a stored slip: the slip itself goes, when the user wants so.
             if (Kitaplik::Sor(QStringLiteral("Bordroda başka evrak kalmadı. Bordro silinsin mi?"),
                               QStringLiteral("DİKKAT")))
                 Sil();
             return;
         }
-    } catch (const Exception& e) {
-        Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
-        return;
-    }
+        cikarildi = true;
+    });
+    if (!hatasiz || !cikarildi) return;
     FrameKontrol1->IslemID = fBordro.IslemID;
     SatirlariGoster();
 }

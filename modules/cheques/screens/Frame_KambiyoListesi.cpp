@@ -431,7 +431,7 @@ void TKambiyoListeEkrani::ListeyiHazirla(const TListeSuzgeci& S) {
         grListe, belgeler, grSN, [&](const auto& yaz, const OrtakIslemler::TKambiyoKayitlari& k) {
             yaz(grID, Variant(k.ID));
             yaz(grBelgeNo, Variant(k.BELGE_NO));
-            yaz(grVadesi, k.VADESI.isEmpty() ? Variant::null() : Variant(k.VADESI.value));
+            yaz(grVadesi, KambiyoEkranlari::TarihHucresi(k.VADESI));
             yaz(grSonDurum, Variant(DurumMetni(fKambiyoTuru, k.SONDURUM)));
             yaz(grCari, Variant(unvan(k.CARI_KOD)));
             yaz(grBanka, Variant(k.BANKA));
@@ -442,10 +442,8 @@ void TKambiyoListeEkrani::ListeyiHazirla(const TListeSuzgeci& S) {
             yaz(grTutar, Variant(k.TUTAR));
             yaz(grNotlar, Variant(k.NOTLAR));
             yaz(grKesideci, Variant(k.KESIDECI));
-            yaz(grAlindigiTarih,
-                k.TARIH_ILK_ISLEM.isEmpty() ? Variant::null() : Variant(k.TARIH_ILK_ISLEM.value));
-            yaz(grSonIslemTarihi,
-                k.TARIH_SON_ISLEM.isEmpty() ? Variant::null() : Variant(k.TARIH_SON_ISLEM.value));
+            yaz(grAlindigiTarih, KambiyoEkranlari::TarihHucresi(k.TARIH_ILK_ISLEM));
+            yaz(grSonIslemTarihi, KambiyoEkranlari::TarihHucresi(k.TARIH_SON_ISLEM));
             yaz(grCiroCari, Variant(unvan(k.CIRO_KOD)));
             yaz(grBankaHesabi, Variant(banka(k.BANKA_KOD)));
             yaz(grKasaHesabi, Variant(kasa(k.KASA_KOD)));

@@ -42,10 +42,6 @@ const QString kParaBicimi = QStringLiteral(",0.00;-,0.00");
 
 constexpr const char* kPara = ",0.00;-,0.00";
 
-Variant TarihDegeri(TDateTime T) {
-    return T.isEmpty() ? Variant::null() : Variant(T.value);
-}
-
 QString OrjinalBelgeMetni(int OrjinalBelge) {
     return OrjinalBelge == 1 ? QStringLiteral("Döviz") : QStringLiteral("Yerel Para");
 }
@@ -256,7 +252,7 @@ bool TReeskont_Raporu::Hazirla() {
         yaz(grCariKodu, Variant(s.CariKodu));
         yaz(grCariUnvan, Variant(unvan(s.CariKodu)));
         yaz(grGunFarki, Variant(s.GunFarki));
-        yaz(grVadesi, TarihDegeri(s.Vadesi));
+        yaz(grVadesi, KambiyoEkranlari::TarihHucresi(s.Vadesi));
         yaz(grBelgeNo, Variant(s.BelgeNo));
         yaz(grOrjinalBelge, Variant(OrjinalBelgeMetni(s.OrjinalBelge)));
         yaz(grDovizCinsi, Variant(DovizKoduMetni(s.DovizCinsi)));
@@ -443,9 +439,9 @@ bool TAlinanCek_DurumRaporu::Hazirla() {
         yaz(grListeID, Variant(s.ID));
         yaz(grListeBELGE_NO, Variant(s.BelgeNo));
         yaz(grListeKESIDECI, Variant(s.Kesideci));
-        yaz(grListeTARIH_ILK_ISLEM, TarihDegeri(s.TarihIlkIslem));
-        yaz(grListeTARIH_SON_ISLEM, TarihDegeri(s.TarihSonIslem));
-        yaz(grListeVADESI, TarihDegeri(s.Vadesi));
+        yaz(grListeTARIH_ILK_ISLEM, KambiyoEkranlari::TarihHucresi(s.TarihIlkIslem));
+        yaz(grListeTARIH_SON_ISLEM, KambiyoEkranlari::TarihHucresi(s.TarihSonIslem));
+        yaz(grListeVADESI, KambiyoEkranlari::TarihHucresi(s.Vadesi));
         yaz(grListeBULDUGUM_DURUM, Variant(s.BulduguDurum));
         yaz(grListeALINAN_CARI, Variant(s.AlinanCari));
         yaz(grListeCIRO_UNVAN, Variant(s.CiroUnvan));

@@ -10,6 +10,10 @@
 
 namespace KambiyoEkranlari {
 
+Variant TarihHucresi(TDateTime T) {
+    return T.isEmpty() ? Variant::null() : Variant(T.value);
+}
+
 MurvaExpress::TvxDateEdit* BosTarih(QWidget* Sahip, const char* Ad) {
     auto* e = new MurvaExpress::TvxDateEdit(Sahip);
     e->setObjectName(QLatin1String(Ad));

@@ -1,6 +1,8 @@
 #pragma once
 // The kinds the cheque screens' rows and columns belong to, and the editors the screens share.
 #include "modules/cheques/KambiyoKurallari.h"
+#include "platform/types/DateTime.h"
+#include "platform/types/Variant.h"
 #include "ui/framework/FiltreBandi.h"
 #include "ui/framework/ListeSutunlari.h"
 
@@ -25,6 +27,10 @@ inline constexpr unsigned kCekler = MurvaExpress::SutunTurleri(KambiyoKurallari:
                                                                   KambiyoKurallari::ktAlinanSenet),
                           kVerilenler = MurvaExpress::SutunTurleri(KambiyoKurallari::ktVerilenCek,
                                                                    KambiyoKurallari::ktVerilenSenet);
+
+// A date as the cheque lists' cells hold it: an empty date as a blank cell, any other as its day
+// number.
+Variant TarihHucresi(TDateTime T);
 
 // A date of a criterion, empty, under that name.
 MurvaExpress::TvxDateEdit* BosTarih(QWidget* Sahip, const char* Ad);

@@ -37,14 +37,6 @@ constexpr TAlanTanimi kAlanlar[] = {
 };
 // clang-format on
 
-void ModelAdiSutunu(TcxGridColumn* c) {
-    c->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
-        bool ok = false;
-        const int m = Metin.trimmed().toInt(&ok);
-        if (ok) Metin = YazarKasalar::ModelAdi(m);
-    };
-}
-
 constexpr TListeTanimi kTanim{
     "TYazarKasa_Listesi", u"YAZAR KASA LİSTESİ", "YAZARKASA", "grYazarKasa", 640, 460, true};
 
@@ -52,7 +44,11 @@ constexpr TListeSutunu kSutunlar[] = {
     {"ID", u"ID", "Integer", false},
     {"KOD", u"Kod"},
     {"ADI", u"Yazar Kasa Adı", "String", true, false, 240},
-    {.Alan = "MODEL", .Baslik = u"Modeli", .Tur = "Integer", .Genislik = 170, .Hazirla = ModelAdiSutunu},
+    {.Alan = "MODEL",
+     .Baslik = u"Modeli",
+     .Tur = "Integer",
+     .Genislik = 170,
+     .Hazirla = YazarKasaEkranlari::ModelAdiSutunu},
     {"ILETISIM_PORTU", u"İletişim Portu"},
     {"ILETISIM_HIZI", u"İletişim Hızı", "Integer", false},
     {"PAKET_BEKLEME_SURESI", u"Paket Bekleme Süresi", "Integer", false},

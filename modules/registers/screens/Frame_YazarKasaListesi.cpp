@@ -50,11 +50,7 @@ TYazarKasa_Listesi::TYazarKasa_Listesi(QWidget* parent) : TOlcekliFrame(parent) 
     fKod = fDigerleri[1];
     fAd = fDigerleri[2];
     fModel = fDigerleri[3];
-    fModel->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
-        bool ok = false;
-        const int m = Metin.trimmed().toInt(&ok);
-        if (ok) Metin = YazarKasalar::ModelAdi(m);
-    };
+    YazarKasaEkranlari::ModelAdiSutunu(fModel);
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
     FrameKontrol1->OnKomutEkle = [this](QObject*) { Ekle(); };
     FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };

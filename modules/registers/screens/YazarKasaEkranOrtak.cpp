@@ -1,6 +1,7 @@
 #include "modules/registers/screens/YazarKasaEkranOrtak.h"
 
 #include "core/lib/KitaplikOturum.h"
+#include "modules/registers/YazarKasaBaglantisi.h"
 #include "platform/ui/GridTableView.h"
 
 namespace YazarKasaEkranlari {
@@ -21,6 +22,14 @@ void SatirYaz(TcxGridTableView* Liste, int r, const QList<TcxGridColumn*>& Sutun
               std::span<const Variant> Degerler) {
     for (size_t i = 0; i < Degerler.size(); ++i)
         Liste->SetValue(r, Sutunlar[qsizetype(i)]->Index(), Degerler[i]);
+}
+
+void ModelAdiSutunu(TcxGridColumn* Sutun) {
+    Sutun->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
+        bool ok = false;
+        const int m = Metin.trimmed().toInt(&ok);
+        if (ok) Metin = YazarKasalar::ModelAdi(m);
+    };
 }
 
 } // namespace YazarKasaEkranlari

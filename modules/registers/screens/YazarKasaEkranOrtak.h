@@ -27,4 +27,7 @@ TcxGridTableView* AramaListesi(QWidget* Sahip, const QString& Ad);
 void SatirYaz(TcxGridTableView* Liste, int r, const QList<TcxGridColumn*>& Sutunlar,
               std::span<const Variant> Degerler);
 
+// A column of the stored model number that shows the register model's name.
+void ModelAdiSutunu(TcxGridColumn* Sutun);
+
 } // namespace YazarKasaEkranlari

@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/stock/belgeler/StokBelgeKaydi.h"
 #include "platform/firebird/Database.h"
@@ -12,7 +13,6 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace StokEnvanterSayimi {
 
@@ -29,23 +29,13 @@ using AlanOkuma::Ondalik;
 template <class F>
 void Oku(fb::Database& Db, fb::Transaction* Tr, const QString& Sql,
          const std::function<void(fb::Statement&)>& Param, F&& Satir) {
-    std::unique_ptr<fb::Transaction> kendi;
-    if (!Tr) {
-        kendi = std::make_unique<fb::Transaction>(&Db);
-        kendi->TRParams = fb::Transaction::ReadParams();
-        kendi->StartTransaction();
-        Tr = kendi.get();
-    }
-    {
-        fb::Statement q(&Db, Tr);
-        q.SetSQL(Sql);
-        if (Param) Param(q);
-        q.ExecQuery();
-        for (; !q.Eof(); q.Next())
-            Satir(q);
-        q.Close();
-    }
-    if (kendi) kendi->Commit();
+    OrtakIslemler::TSorguKapsami k(Db, Tr, Sql);
+    fb::Statement& q = k.St();
+    if (Param) Param(q);
+    k.Calistir();
+    for (; !q.Eof(); q.Next())
+        Satir(q);
+    k.Bitir();
 }
 
 struct TKitapVeFiyat {

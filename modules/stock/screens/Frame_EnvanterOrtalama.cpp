@@ -221,15 +221,9 @@ TStok_Envanter_Ortalama::TStok_Envanter_Ortalama(QWidget* parent)
 
     auto* tarih = new QGroupBox(QStringLiteral("TARİH ARALIĞI"), ust);
     auto* t = new QVBoxLayout(tarih);
-    aTarih1 = new TcxDateEdit(tarih);
-    aTarih1->setObjectName(QStringLiteral("aTarih1"));
-    aTarih2 = new TcxDateEdit(tarih);
-    aTarih2->setObjectName(QStringLiteral("aTarih2"));
-    for (TcxDateEdit* d : {aTarih1, aTarih2}) {
-        d->Properties()->DisplayFormat = QStringLiteral("dd/mm/yyyy");
-        d->setMinimumWidth(110);
+    StokEkranlari::GunleriYap(tarih, aTarih1, aTarih2);
+    for (TcxDateEdit* d : {aTarih1, aTarih2})
         t->addWidget(d);
-    }
     t->addStretch(1);
     u->addWidget(tarih);
 

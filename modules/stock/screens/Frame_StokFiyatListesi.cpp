@@ -163,17 +163,7 @@ TStok_Fiyat_Listesi::TStok_Fiyat_Listesi(QWidget* parent)
 
     auto* tarih = new QGroupBox(QStringLiteral("Tarih Aralığı"), ust);
     auto* t = new QGridLayout(tarih);
-    aTarih = new TcxComboBox(tarih);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih->setMinimumWidth(150);
-    aTarih1 = new TcxDateEdit(tarih);
-    aTarih1->setObjectName(QStringLiteral("aTarih1"));
-    aTarih2 = new TcxDateEdit(tarih);
-    aTarih2->setObjectName(QStringLiteral("aTarih2"));
-    for (TcxDateEdit* d : {aTarih1, aTarih2}) {
-        d->Properties()->DisplayFormat = QStringLiteral("dd/mm/yyyy");
-        d->setMinimumWidth(110);
-    }
+    StokEkranlari::TarihSecimiYap(tarih, aTarih, aTarih1, aTarih2);
     t->addWidget(aTarih, 0, 0, 1, 2);
     t->addWidget(aTarih1, 1, 0);
     t->addWidget(aTarih2, 1, 1);

@@ -55,6 +55,10 @@ void TarihSecimiYap(QWidget* Sahip, TcxComboBox*& Tarih, TcxDateEdit*& Tarih1, T
     Tarih = new TcxComboBox(Sahip);
     Tarih->setObjectName(QStringLiteral("aTarih"));
     Tarih->setMinimumWidth(150);
+    GunleriYap(Sahip, Tarih1, Tarih2);
+}
+
+void GunleriYap(QWidget* Sahip, TcxDateEdit*& Tarih1, TcxDateEdit*& Tarih2) {
     Tarih1 = new TcxDateEdit(Sahip);
     Tarih1->setObjectName(QStringLiteral("aTarih1"));
     Tarih2 = new TcxDateEdit(Sahip);

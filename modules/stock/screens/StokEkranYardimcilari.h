@@ -42,6 +42,8 @@ double KdvOrani();
 bool GosterilinceHazirla();
 // The period list "aTarih" and its two days "aTarih1", "aTarih2" of a report's filter, made on Sahip.
 void TarihSecimiYap(QWidget* Sahip, TcxComboBox*& Tarih, TcxDateEdit*& Tarih1, TcxDateEdit*& Tarih2);
+// The two days "aTarih1", "aTarih2" alone, as the period list has them.
+void GunleriYap(QWidget* Sahip, TcxDateEdit*& Tarih1, TcxDateEdit*& Tarih2);
 // The periods into the list, its choice writing the two days, the first period chosen.
 void TarihSecimiBagla(QObject* Baglam, TcxComboBox* Tarih, TcxDateEdit* Tarih1, TcxDateEdit* Tarih2);
 // A product code editor: upper case, its button opening the stock list with its text; a product

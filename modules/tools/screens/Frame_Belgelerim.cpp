@@ -126,8 +126,7 @@ TBelgelerim::TBelgelerim() : fArama(std::make_unique<TDosyaAra>()) {
     FrameKontrol1->DegisiklikKontrolu = false;
     auto* panel = new QWidget;
     auto* ph = new QHBoxLayout(panel);
-    fGorunumSecici = Secici(panel, "cbGorunum",
-                            {u"Büyük Görünüm", u"Küçük Görünüm", u"Liste Görünümü", u"Detaylı Görünüm"}, 2);
+    fGorunumSecici = GorunumSecici(panel);
     fKlasorSecici = Secici(panel, "cbKlasor", {u"Ortak Belgeler", u"Kişisel Belgelerim"}, 0);
     ph->addWidget(fGorunumSecici);
     ph->addWidget(fKlasorSecici);

@@ -21,11 +21,7 @@ TYazicilar::TYazicilar() {
     FrameKontrol1->DegisiklikKontrolu = false;
     auto* panel = new QWidget;
     auto* ph = new QHBoxLayout(panel);
-    fGorunumSecici = new QComboBox(panel);
-    fGorunumSecici->setObjectName(QStringLiteral("cbGorunum"));
-    fGorunumSecici->addItems({QStringLiteral("Büyük Görünüm"), QStringLiteral("Küçük Görünüm"),
-                              QStringLiteral("Liste Görünümü"), QStringLiteral("Detaylı Görünüm")});
-    fGorunumSecici->setCurrentIndex(2);
+    fGorunumSecici = GorunumSecici(panel);
     ph->addWidget(fGorunumSecici);
     FrameKontrol1->SetOzelPanel(panel);
 

@@ -1,5 +1,6 @@
 #include "modules/tools/screens/KabukListesi.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -189,4 +190,13 @@ bool TKonumCubugu::eventFilter(QObject* o, QEvent* e) {
         if (e->type() == QEvent::FocusOut) YaziModu(false);
     }
     return QStackedWidget::eventFilter(o, e);
+}
+
+QComboBox* GorunumSecici(QWidget* Ust) {
+    auto* c = new QComboBox(Ust);
+    c->setObjectName(QStringLiteral("cbGorunum"));
+    c->addItems({QStringLiteral("Büyük Görünüm"), QStringLiteral("Küçük Görünüm"),
+                 QStringLiteral("Liste Görünümü"), QStringLiteral("Detaylı Görünüm")});
+    c->setCurrentIndex(TKabukListesi::gListe);
+    return c;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QAbstractItemModel;
+class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
 class QToolButton;
@@ -40,6 +41,10 @@ private:
     QTreeView* fDetaylar;
     int fGorunum = gListe;
 };
+
+// The picker "cbGorunum" of such a list's four views, in the order of TKabukListesi::TGorunum, made on
+// Ust with the list view chosen.
+QComboBox* GorunumSecici(QWidget* Ust);
 
 // The location bar over such a list: a button per folder from a root down to the folder on show,
 // and a click on one goes there. A click beside the buttons turns the bar into a text field for a
