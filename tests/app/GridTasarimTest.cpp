@@ -55,6 +55,8 @@ protected:
         fTasarimlar.reset();
         if (fTr->InTransaction()) fTr->Commit();
         fTr.reset();
+        // The database is the test program's: the designs the test saved go with it.
+        BelgeTest::Calistir(Db(), {QStringLiteral("DELETE FROM TABLOTASARIM")});
         TBelgeTesti::TearDown();
     }
     static void Kullanici(const QString& Kod, const QString& Ad) {

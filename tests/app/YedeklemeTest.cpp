@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -147,7 +148,10 @@ TEST(Yedekleme, PortGirdisi) {
 }
 
 TEST(Yedekleme, YedekVeGeriYuklemeAyniSatirlar) {
-    const QString klasor = TestSupport::suiteTempDir() + QStringLiteral("/yedekveri");
+    // A folder of the test's own: what a run of it made is gone at its end.
+    const QTemporaryDir yer(TestSupport::suiteTempDir() + QStringLiteral("/yedekveri-XXXXXX"));
+    ASSERT_TRUE(yer.isValid());
+    const QString klasor = yer.path();
     QDir().mkpath(klasor + QStringLiteral("/DATA"));
     const QString vt = YonetimIslemleri::FirmaYiliDosyasi(klasor, 2024, QStringLiteral("ABC"));
     {
@@ -278,8 +282,9 @@ TEST(Yedekleme, TheServiceOutputTellsFailuresTheServiceDoesNotRaise) {
 // Another user saves while the backup runs: the record read before it would not describe what the
 // backup holds, so the backup is taken again; when the data keep changing it is refused.
 TEST(Yedekleme, ABackupDuringChangesIsTakenAgainUntilItsRecordHolds) {
-    const QString klasor = TestSupport::suiteTempDir() + QStringLiteral("/degisen");
-    ASSERT_TRUE(QDir().mkpath(klasor));
+    const QTemporaryDir yer(TestSupport::suiteTempDir() + QStringLiteral("/degisen-XXXXXX"));
+    ASSERT_TRUE(yer.isValid());
+    const QString klasor = yer.path();
     const QString vt = klasor + QStringLiteral("/2024ABC.FDB");
     GeriYuklemeDenemesi::VeritabaniYap({}, vt, 40);
     auto baska = TestSupport::databaseFor(vt);

@@ -22,9 +22,11 @@ QString Metin(const char16_t* s) {
     return QString::fromUtf16(s);
 }
 
-// This suite's own module may have registered before: its rows are not the program's.
+// This suite's own module may have registered before: its rows are not the program's. The rights
+// component keeps screen names in lower case.
 bool DenemeSatiri(const QString& Satir) {
-    return Satir.contains(QLatin1String(kDenemeKomutu)) || Satir.contains(QLatin1String(kDenemeEkrani));
+    return Satir.contains(QLatin1String(kDenemeKomutu), Qt::CaseInsensitive) ||
+           Satir.contains(QLatin1String(kDenemeEkrani), Qt::CaseInsensitive);
 }
 
 QStringList SimdikiSira() {

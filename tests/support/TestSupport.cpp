@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace TestSupport {
 
@@ -134,12 +136,42 @@ void basarisizsaModallariKapat() {
     kapatici->start(20);
 }
 
+namespace {
+
+// The work modalIcinde queues belongs to the test that queued it: each piece waits on an object of
+// its own, and these go when the test ends. Work of a test that failed, or returned, before its
+// window opened is so dropped with the test, instead of running in a later test with the ended
+// test's locals.
+class TestinIsleri : public ::testing::EmptyTestEventListener {
+public:
+    static QObject* yeni(QObject* baglam) {
+        static TestinIsleri* const izleyici = [] {
+            auto* i = new TestinIsleri;
+            ::testing::UnitTest::GetInstance()->listeners().Append(i); // the listeners own it
+            return i;
+        }();
+        auto& bekleyen = izleyici->bekleyen_;
+        std::erase_if(bekleyen, [](const QPointer<QObject>& p) { return p.isNull(); });
+        return bekleyen.emplace_back(new QObject(baglam));
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        for (const QPointer<QObject>& p : std::exchange(bekleyen_, {}))
+            delete p.data();
+    }
+
+private:
+    std::vector<QPointer<QObject>> bekleyen_;
+};
+
+} // namespace
+
 void modalIcinde(std::function<void()> is) {
     modalIcinde(QCoreApplication::instance(), std::move(is));
 }
 
 void modalIcinde(QObject* baglam, std::function<void()> is) {
-    QTimer::singleShot(0, baglam, [is = std::move(is)] {
+    QTimer::singleShot(0, TestinIsleri::yeni(baglam), [is = std::move(is)] {
         is();
         basarisizsaModallariKapat();
     });

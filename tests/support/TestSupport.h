@@ -58,7 +58,8 @@ quint32 testTohumu();
 // Runs `is` from the event loop, typically while a modal window waits in exec(). An ASSERT_* that fails
 // inside `is` returns from `is` only, leaving the window open and the test waiting on it: after a
 // fatal failure the modal windows are closed, and so are those that open later in the failing test.
-// With `baglam`, nothing runs once that object is gone.
+// With `baglam`, nothing runs once that object is gone; nor, in any case, once the test that queued it
+// has ended (it failed or returned before its window opened).
 void modalIcinde(std::function<void()> is);
 void modalIcinde(QObject* baglam, std::function<void()> is);
 // For callbacks that drive a modal window themselves: call after the callback; does nothing unless

@@ -10,9 +10,21 @@ namespace {
 // libzip: this suite neither links nor calls it, so nothing has loaded it before the test.
 constexpr const char* Zip = "libzip.so.4";
 
+// The program's LateLibrary objects are of static storage and keep their library for the program's
+// life. A test's own lets it go with the test, so that the next test finds it not loaded again.
+struct TestinKitapligi : os::LateLibrary {
+    using LateLibrary::LateLibrary;
+    ~TestinKitapligi() {
+        if (!loaded()) return;
+        void* handle = dlopen(soname(), RTLD_NOW | RTLD_NOLOAD);
+        dlclose(handle); // this look-up's reference
+        dlclose(handle); // the one it was loaded with
+    }
+};
+
 TEST(LateLibrary, LoadsTheLibraryAtTheFirstCallOnly) {
     ASSERT_EQ(dlopen(Zip, RTLD_NOW | RTLD_NOLOAD), nullptr);
-    os::LateLibrary lib(Zip);
+    TestinKitapligi lib(Zip);
     EXPECT_FALSE(lib.loaded());
     EXPECT_EQ(dlopen(Zip, RTLD_NOW | RTLD_NOLOAD), nullptr);
 
@@ -36,7 +48,7 @@ TEST(LateLibrary, AMissingLibraryOrFunctionIsAnErrorNamingIt) {
         {Zip, "zip_olmayan_islev", QStringLiteral("libzip.so.4 kitaplığında zip_olmayan_islev yok.")},
     };
     for (const auto& d : durumlar) {
-        os::LateLibrary lib(d.Kitaplik);
+        TestinKitapligi lib(d.Kitaplik);
         try {
             lib.function(d.Islev);
             ADD_FAILURE() << d.Kitaplik << " " << d.Islev;

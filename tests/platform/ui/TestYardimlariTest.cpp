@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 // Run only by the test below, in a process of its own: it fails on purpose.
@@ -41,6 +42,46 @@ TEST(ModalYardimi, BasarisizDenetimTestiHemenBitirir) {
     EXPECT_EQ(p.exitCode(), 1) << cikti.toStdString();
     EXPECT_TRUE(cikti.contains(QStringLiteral("denetim pencerede başarısız"))) << cikti.toStdString();
     EXPECT_TRUE(cikti.contains(QStringLiteral("ikinci denetim"))) << cikti.toStdString();
+}
+
+namespace {
+int gecKalanIsler = 0; // work of an ended test that ran all the same
+}
+
+// Run only by the test below, in a process of their own and in this order: a test that ends before
+// its window opens (a check returned, or something threw), and the test after it.
+TEST(ModalYardimi, DISABLED_PenceresiAcilmadanBiter) {
+    TestSupport::modalIcinde([] { ++gecKalanIsler; });
+}
+
+TEST(ModalYardimi, DISABLED_SonrakiTest) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gecKalanIsler, 0);
+}
+
+TEST(ModalYardimi, AcilmayanPencereninIsiTestleBiter) {
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    for (const char* d : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        ortam.remove(QString::fromLatin1(d));
+    QProcess p;
+    p.setProcessEnvironment(ortam);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_shuffle=0"),
+             QStringLiteral("--gtest_repeat=1"),
+             QStringLiteral("--gtest_filter=ModalYardimi.DISABLED_PenceresiAcilmadanBiter:"
+                            "ModalYardimi.DISABLED_SonrakiTest")});
+    const bool bitti = p.waitForFinished(30000);
+    if (!bitti) {
+        p.kill();
+        p.waitForFinished();
+    }
+    ASSERT_TRUE(bitti);
+    const QString cikti = QString::fromUtf8(p.readAll());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << cikti.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << cikti.toStdString();
+    EXPECT_TRUE(cikti.contains(QStringLiteral("[  PASSED  ] 2 tests"))) << cikti.toStdString();
 }
 
 TEST(TestTohumu, VerilenTohumKullanilir) {

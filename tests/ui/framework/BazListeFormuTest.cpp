@@ -420,6 +420,7 @@ TEST(ListeSutunlari, BildirimdenSutunlar) {
           .Hazirla = [](TcxGridColumn*) { ++hazirlanan; }}},
     };
     TCerceve c;
+    hazirlanan = 0;
     const QList<TcxGridColumn*> s = SutunlariKur(c, &v, kSutunlar);
     ASSERT_EQ(s.size(), 3);
     EXPECT_EQ(c.grKod, s[0]);

@@ -11,7 +11,8 @@ namespace {
 
 TEST(EkranKaydi, KeepsItsOwnCopyOfTheClassesGivenToIt) {
     const QString ad = QStringLiteral("TGeciciKayitEkrani");
-    static int yapilan = 0;
+    static int yapilan;
+    yapilan = 0;
     {
         TFrameSinifi gecici{ad, [] { return new QWidget; }};
         ModulKaydi::EkranSinifiEkle(gecici);

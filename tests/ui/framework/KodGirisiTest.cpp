@@ -31,6 +31,11 @@ protected:
         Calistir(QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI) VALUES ('S1', 'Vida')"));
         Calistir(QStringLiteral("INSERT INTO DEPO (DEPO_KODU, DEPO_ADI) VALUES ('D1', 'Merkez Depo')"));
     }
+    // The kit's database is the test program's: the suite's rows go with the suite.
+    static void TearDownTestSuite() {
+        for (const char* tablo : {"CARI", "GRUPLAR", "HESAPPLANI", "STOK", "DEPO"})
+            Calistir(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tablo)));
+    }
 
     void SetUp() override { KitTest::TKitTesti::SetUp(); }
 

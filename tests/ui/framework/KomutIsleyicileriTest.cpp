@@ -19,16 +19,17 @@ struct TSahtePencere final : TAnaPencere {
 };
 
 TEST(KomutIsleyicileri, OnePerActionInTheOrderAddedRunForTheWindowGiven) {
+    // The handlers stay for the program's life: each run of the test adds actions of its own.
+    static int calisma = 0;
+    const QString bir = QStringLiteral("actDeneme_Bir%1").arg(++calisma),
+                  iki = QStringLiteral("actDeneme_Iki%1").arg(calisma);
     const int once = int(Isleyiciler().size());
-    KomutIsleyicisiEkle(QStringLiteral("actDeneme_Bir"),
-                        [](TAnaPencere& P) { P.EkranAc(QStringLiteral("A")); });
-    KomutIsleyicisiEkle(QStringLiteral("actDeneme_Iki"),
-                        [](TAnaPencere& P) { P.EkranAc(QStringLiteral("B")); });
-    KomutIsleyicisiEkle(QStringLiteral("ACTDENEME_BIR"),
-                        [](TAnaPencere& P) { P.EkranAc(QStringLiteral("C")); });
+    KomutIsleyicisiEkle(bir, [](TAnaPencere& P) { P.EkranAc(QStringLiteral("A")); });
+    KomutIsleyicisiEkle(iki, [](TAnaPencere& P) { P.EkranAc(QStringLiteral("B")); });
+    KomutIsleyicisiEkle(bir.toUpper(), [](TAnaPencere& P) { P.EkranAc(QStringLiteral("C")); });
     ASSERT_EQ(int(Isleyiciler().size()), once + 2);
-    EXPECT_EQ(Isleyiciler()[once].Aksiyon, QStringLiteral("actDeneme_Bir"));
-    EXPECT_EQ(Isleyiciler()[once + 1].Aksiyon, QStringLiteral("actDeneme_Iki"));
+    EXPECT_EQ(Isleyiciler()[once].Aksiyon, bir);
+    EXPECT_EQ(Isleyiciler()[once + 1].Aksiyon, iki);
     TSahtePencere p;
     for (int i = once; i < Isleyiciler().size(); ++i)
         Isleyiciler()[i].Isleyici(p);

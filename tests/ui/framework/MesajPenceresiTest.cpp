@@ -19,13 +19,15 @@
 
 namespace {
 
-// Runs Adim inside the box's modal loop once the box shows, then the box's call returns.
+// Runs Adim inside the box's modal loop once the box shows and has the keyboard (the box shown for
+// the first time in the run becomes the active window only a little later), then the box's call
+// returns.
 TMesajDugmesi Cevapla(const std::function<TMesajDugmesi()>& Goster,
                       const std::function<void(TMesajFormu_Sanal*)>& Adim) {
     bool calisti = false;
     QTimer::singleShot(0, [&] {
         TMesajFormu_Sanal* f = MesajFormu();
-        EXPECT_TRUE(QTest::qWaitFor([f] { return f->isVisible(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([f] { return f->isVisible() && f->isActiveWindow(); }, 2000));
         calisti = true;
         Adim(f);
     });

@@ -54,8 +54,6 @@ protected:
         // The key between users: two groups of one kind never share a code.
         TohumTest::Calistir(*Db,
                             QStringLiteral("CREATE UNIQUE INDEX UQ_GRUP ON GRUPLAR (GRUP_TURU, GRUP_KODU)"));
-        TohumTest::Calistir(*Db, QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) "
-                                                "VALUES (100, 2, 'GD', 'Gıda')"));
         TohumTest::Calistir(*Db, QStringLiteral("CREATE EXCEPTION SILINEMEZ 'Bu grup silinemez.'"));
         TohumTest::Calistir(*Db,
                             QStringLiteral("CREATE TRIGGER GRUPLAR_KILIT FOR GRUPLAR BEFORE DELETE AS BEGIN "
@@ -73,8 +71,16 @@ protected:
         eskiTasarim = VeriTasarimi::VarsayilanVeriTasarimi;
         VeriTasarimi::VarsayilanVeriTasarimi = Tasarim.get();
         Kitaplik::EkranArayuzunuAyarla(&Mesaj);
+        // Each test starts from the one group of the suite.
+        TohumTest::Calistir(*Db, QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) "
+                                                "VALUES (100, 2, 'GD', 'Gıda')"));
     }
     void TearDown() override {
+        // What the test wrote goes, also a group the trigger keeps.
+        TohumTest::Calistir(
+            *Db, QStringLiteral("UPDATE GRUPLAR SET GRUP_KODU = 'S' || ID WHERE GRUP_KODU = 'KILIT'"));
+        TohumTest::Calistir(*Db, QStringLiteral("DELETE FROM GRUPLAR"));
+        TohumTest::Calistir(*Db, QStringLiteral("DELETE FROM YON_KAYIT_GUNLUGU"));
         Kitaplik::EkranArayuzunuAyarla(nullptr);
         VeriTasarimi::VarsayilanVeriTasarimi = eskiTasarim;
         Tasarim.reset();
