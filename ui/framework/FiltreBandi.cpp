@@ -156,7 +156,7 @@ QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* 
         const bool yanina = s.Bayraklar & fbYanina;
         const bool yerlesti =
             (yanina && (s.Bayraklar & fbKutuda)
-                 ? Kutuya(form, e)
+                 ? Kutuya(form, e, s.Bayraklar & fbIlkGenis)
                  : yanina && Yanina(form, e, s.Bayraklar & (fbGenis | fbEsit) ? 1 : 0, esit,
                                     s.Bayraklar & fbIlkGenis, s.Bayraklar & fbSonaBosluk)) ||
             ((s.Bayraklar & fbYanAlana) && YanAlana(form, e));
@@ -227,7 +227,7 @@ bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama, bool Esit,
     return true;
 }
 
-bool TFiltreBandi::Kutuya(QFormLayout* f, QWidget* Editor) {
+bool TFiltreBandi::Kutuya(QFormLayout* f, QWidget* Editor, bool IlkGenis) {
     if (f->rowCount() == 0) return false;
     const int r = f->rowCount() - 1;
     QLayoutItem* alan = f->itemAt(r, QFormLayout::FieldRole);
@@ -246,8 +246,8 @@ bool TFiltreBandi::Kutuya(QFormLayout* f, QWidget* Editor) {
     auto* kutu = new QWidget;
     auto* yatay = new QHBoxLayout(kutu);
     yatay->setContentsMargins(0, 0, 0, 0);
-    yatay->addWidget(ilk);
-    yatay->addWidget(Editor, 1);
+    yatay->addWidget(ilk, IlkGenis ? 1 : 0);
+    yatay->addWidget(Editor, IlkGenis ? 0 : 1);
     f->addRow(baslik, kutu);
     return true;
 }
