@@ -25,6 +25,7 @@
 #include "modules/ledger/HesapKoduSablonlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/os/SettingsStore.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
@@ -380,8 +381,6 @@ void TAyarlar_Sanal::TemaSekmesiniKur() {
     fTemaStili->addItem(QStringLiteral("2016"), 0);
     fTemaStili->addItem(QStringLiteral("2016 Tablet"), 1);
     fTemaStili->addItem(QStringLiteral("2013"), 2);
-    f1->addRow(QStringLiteral("Renk Düzeni"), fTemaSecimi);
-    f1->addRow(QStringLiteral("Tema Stili"), fTemaStili);
     auto* g2 = new QGroupBox(QStringLiteral("Görüntü Cihaz Ekranına Göre Ölçeklenmesi"), fTema);
     auto* f2 = new QFormLayout(g2);
     fOlcekleme = new QComboBox(g2);
@@ -395,8 +394,18 @@ void TAyarlar_Sanal::TemaSekmesiniKur() {
     fCozunurluk->addItem(QStringLiteral("800 (Dikey Alan Biraz Artar / Yazı Tipleri Biraz Küçülür)"), 800);
     fCozunurluk->addItem(QStringLiteral("900 (Dikey Alan Artar / Yazı Tipleri Küçülür)"), 900);
     fCozunurluk->addItem(QStringLiteral("1080 (Dikey Alan Çok Artar / Yazı Tipleri Çok Küçülür)"), 1080);
-    f2->addRow(QStringLiteral("Ölçekleme"), fOlcekleme);
-    f2->addRow(QStringLiteral("Ölçeklendirme Değeri"), fCozunurluk);
+    using T = TAyarlar_Sanal;
+    using MurvaExpress::HazirAlan;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kSatirlar[] = {
+        HazirAlan<T>(u"Tema", u"Renk Düzeni", &T::fTemaSecimi),
+        HazirAlan<T>(u"Tema", u"Tema Stili", &T::fTemaStili),
+        HazirAlan<T>(u"Ölçek", u"Ölçekleme", &T::fOlcekleme),
+        HazirAlan<T>(u"Ölçek", u"Ölçeklendirme Değeri", &T::fCozunurluk),
+    };
+    MurvaExpress::TFiltreBandi bant(fTema, lay);
+    bant.GrupFormu(QStringLiteral("Tema"), f1);
+    bant.GrupFormu(QStringLiteral("Ölçek"), f2);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kSatirlar), this);
     lay->addWidget(g1);
     lay->addWidget(g2);
     lay->addStretch();
@@ -490,7 +499,6 @@ void TAyarlar_Sanal::EImzaSekmesiniKur() {
     fKaynak->setObjectName(QStringLiteral("cbSertifikaKaynagi"));
     fKaynak->addItem(QStringLiteral("Windows Sertifika Deposu"), 0);
     fKaynak->addItem(QStringLiteral("PKCS#11 Kitaplığı"), 1);
-    form->addRow(QStringLiteral("Sertifika Kaynağı"), fKaynak);
     auto* kitaplikKap = new QWidget(fEImza);
     auto* h = new QHBoxLayout(kitaplikKap);
     h->setContentsMargins(0, 0, 0, 0);
@@ -505,10 +513,21 @@ void TAyarlar_Sanal::EImzaSekmesiniKur() {
     fPin = new QLineEdit(fEImza);
     fPin->setObjectName(QStringLiteral("aKartSifresi"));
     fPin->setEchoMode(QLineEdit::Password);
-    form->addRow(QStringLiteral("PKCS#11 Kitaplığı"), kitaplikKap);
-    form->addRow(QStringLiteral("Kart Okuyucu"), fOkuyucu);
-    form->addRow(QStringLiteral("Kart Şifresi"), fPin);
     fPKCS11Satirlari = {kitaplikKap, fOkuyucu};
+    using T = TAyarlar_Sanal;
+    using MurvaExpress::HazirAlan;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kSatirlar[] = {
+        HazirAlan<T>(u"E-İmza", u"Sertifika Kaynağı", &T::fKaynak),
+        {.Grup = u"E-İmza",
+         .Baslik = u"PKCS#11 Kitaplığı",
+         .Degisince = MurvaExpress::fdYok,
+         .Oge = MurvaExpress::UyeOgesi<T, &T::fPKCS11Satirlari, 0>},
+        HazirAlan<T>(u"E-İmza", u"Kart Okuyucu", &T::fOkuyucu),
+        HazirAlan<T>(u"E-İmza", u"Kart Şifresi", &T::fPin),
+    };
+    MurvaExpress::TFiltreBandi bant(fEImza, lay);
+    bant.GrupFormu(QStringLiteral("E-İmza"), form);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kSatirlar), this);
     lay->addLayout(form);
     auto* baslik = new QLabel(QStringLiteral("Sertifika Listesi"), fEImza);
     lay->addWidget(baslik);

@@ -2,6 +2,7 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
+#include "ui/framework/FiltreBandi.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,10 +20,19 @@ TTabloTasariminiKaydet_Sanal::TTabloTasariminiKaydet_Sanal(QWidget* parent) : QD
     auto* form = new QFormLayout(this);
     aTasarimAdi = new QLineEdit(this);
     aTasarimAdi->setObjectName(QStringLiteral("aTasarimAdi"));
-    aGenelTasarim = new QCheckBox(QStringLiteral("Tüm Kullanıcılar İçin Kaydet"), this);
+    aGenelTasarim = new QCheckBox(this); // its text comes with its line
     aGenelTasarim->setObjectName(QStringLiteral("aGenelTasarim"));
-    form->addRow(QStringLiteral("Tasarım Adı"), aTasarimAdi);
-    form->addRow(QString(), aGenelTasarim);
+    using T = TTabloTasariminiKaydet_Sanal;
+    using MurvaExpress::fbBosEtiket;
+    using MurvaExpress::HazirAlan;
+    static constexpr const char16_t* G = u"Tasarım";
+    static constexpr MurvaExpress::TFiltreSatiri<T> kSatirlar[] = {
+        HazirAlan<T>(G, u"Tasarım Adı", &T::aTasarimAdi),
+        HazirAlan<T>(G, u"Tüm Kullanıcılar İçin Kaydet", &T::aGenelTasarim, 0, fbBosEtiket),
+    };
+    MurvaExpress::TFiltreBandi bant(this, form);
+    bant.GrupFormu(QString::fromUtf16(G), form);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kSatirlar), this);
     auto* dugmeler = new QHBoxLayout;
     Tamam = new QPushButton(QStringLiteral("&Tamam"), this);
     Tamam->setObjectName(QStringLiteral("Tamam"));

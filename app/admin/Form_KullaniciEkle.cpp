@@ -2,6 +2,7 @@
 
 #include "app/admin/YonetimEkranOrtak.h"
 #include "platform/firebird/FbError.h"
+#include "ui/framework/FiltreBandi.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -34,11 +35,19 @@ TKullaniciEkle::TKullaniciEkle(QWidget* parent) : QDialog(parent) {
     aParolaTekrar_NM->setEchoMode(QLineEdit::Password);
     aEntegre = new QComboBox(this);
     aEntegre->addItems({QStringLiteral("Evet"), QStringLiteral("Hayır")});
-    form->addRow(QStringLiteral("Kullanıcı Kodu :"), aKullaniciKodu);
-    form->addRow(QStringLiteral("Adı Soyadı :"), aAdiSoyadi);
-    form->addRow(QStringLiteral("Parola :"), aParola_NM);
-    form->addRow(QStringLiteral("Parola (Tekrar) :"), aParolaTekrar_NM);
-    form->addRow(QStringLiteral("Default Entegre Seçeneği :"), aEntegre);
+    using T = TKullaniciEkle;
+    using MurvaExpress::HazirAlan;
+    static constexpr const char16_t* G = u"Kullanıcı";
+    static constexpr MurvaExpress::TFiltreSatiri<T> kSatirlar[] = {
+        HazirAlan<T>(G, u"Kullanıcı Kodu :", &T::aKullaniciKodu),
+        HazirAlan<T>(G, u"Adı Soyadı :", &T::aAdiSoyadi),
+        HazirAlan<T>(G, u"Parola :", &T::aParola_NM),
+        HazirAlan<T>(G, u"Parola (Tekrar) :", &T::aParolaTekrar_NM),
+        HazirAlan<T>(G, u"Default Entegre Seçeneği :", &T::aEntegre),
+    };
+    MurvaExpress::TFiltreBandi bant(this, form);
+    bant.GrupFormu(QString::fromUtf16(G), form);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kSatirlar), this);
     dikey->addLayout(form);
     auto* resimGrubu = new QGroupBox(QStringLiteral("Kullanıcı Resmi"), this);
     auto* resimDuzeni = new QHBoxLayout(resimGrubu);

@@ -1,6 +1,7 @@
 #include "app/admin/Form_YeniFirmaEkle.h"
 
 #include "app/admin/YonetimEkranOrtak.h"
+#include "ui/framework/FiltreBandi.h"
 
 #include <QApplication>
 #include <QDate>
@@ -27,9 +28,17 @@ TYeniFirmaEkle::TYeniFirmaEkle(QWidget* parent) : QDialog(parent) {
     aFirmaKod_BH->setMaxLength(25);
     aUnvan = new QLineEdit(this);
     aUnvan->setMaxLength(200);
-    form->addRow(QStringLiteral("Çalışma Yılı"), aCalismaYili);
-    form->addRow(QStringLiteral("Firma Kodu :"), aFirmaKod_BH);
-    form->addRow(QStringLiteral("Firma Unvanı :"), aUnvan);
+    using T = TYeniFirmaEkle;
+    using MurvaExpress::HazirAlan;
+    static constexpr const char16_t* G = u"Firma";
+    static constexpr MurvaExpress::TFiltreSatiri<T> kSatirlar[] = {
+        HazirAlan<T>(G, u"Çalışma Yılı", &T::aCalismaYili),
+        HazirAlan<T>(G, u"Firma Kodu :", &T::aFirmaKod_BH),
+        HazirAlan<T>(G, u"Firma Unvanı :", &T::aUnvan),
+    };
+    MurvaExpress::TFiltreBandi bant(this, form);
+    bant.GrupFormu(QString::fromUtf16(G), form);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kSatirlar), this);
     dikey->addLayout(form);
     BilgiMesaji = new QLabel(this);
     BilgiMesaji->setAlignment(Qt::AlignCenter);

@@ -1,6 +1,7 @@
 #include "app/admin/Form_YetkiEkle.h"
 
 #include "app/admin/YonetimEkranOrtak.h"
+#include "ui/framework/FiltreBandi.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -22,9 +23,17 @@ TYetkiEkle::TYetkiEkle(QWidget* parent) : QDialog(parent) {
     aYetkiGurubu = new QComboBox(this);
     for (QComboBox* c : {aKullanici, aFirma, aYetkiGurubu})
         c->setMinimumWidth(300);
-    form->addRow(QStringLiteral("Kullanıcı :"), aKullanici);
-    form->addRow(QStringLiteral("Firma :"), aFirma);
-    form->addRow(QStringLiteral("Yetki Gurubu :"), aYetkiGurubu);
+    using T = TYetkiEkle;
+    using MurvaExpress::HazirAlan;
+    static constexpr const char16_t* G = u"Yetki";
+    static constexpr MurvaExpress::TFiltreSatiri<T> kSatirlar[] = {
+        HazirAlan<T>(G, u"Kullanıcı :", &T::aKullanici),
+        HazirAlan<T>(G, u"Firma :", &T::aFirma),
+        HazirAlan<T>(G, u"Yetki Gurubu :", &T::aYetkiGurubu),
+    };
+    MurvaExpress::TFiltreBandi bant(this, form);
+    bant.GrupFormu(QString::fromUtf16(G), form);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kSatirlar), this);
     dikey->addLayout(form);
     TamamIptal(this, dikey, Tamam, iptal, &TYetkiEkle::TamamBasildi);
     dikey->setSizeConstraint(QLayout::SetFixedSize);

@@ -4,6 +4,7 @@
 #include "app/admin/YonetimEkranOrtak.h"
 #include "core/lib/Donusumler.h"
 #include "platform/ui/TurkishText.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QFormLayout>
@@ -41,7 +42,15 @@ TYetkiGurubuEkle::TYetkiGurubuEkle(QWidget* parent) : QDialog(parent) {
     auto* form = new QFormLayout;
     aGurupAdi = new QLineEdit(this);
     aGurupAdi->setMaxLength(200);
-    form->addRow(QStringLiteral("Grup Adı :"), aGurupAdi);
+    using T = TYetkiGurubuEkle;
+    using MurvaExpress::HazirAlan;
+    static constexpr const char16_t* G = u"Grup";
+    static constexpr MurvaExpress::TFiltreSatiri<T> kSatirlar[] = {
+        HazirAlan<T>(G, u"Grup Adı :", &T::aGurupAdi),
+    };
+    MurvaExpress::TFiltreBandi bant(this, form);
+    bant.GrupFormu(QString::fromUtf16(G), form);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kSatirlar), this);
     dikey->addLayout(form);
     YetkiListesi = new QTreeWidget(this);
     YetkiListesi->setHeaderLabels({QStringLiteral("MODÜL / EKRAN ADI"), QStringLiteral("TAM YETKİ"),

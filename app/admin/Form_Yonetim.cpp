@@ -7,6 +7,7 @@
 #include "app/admin/YonetimEkranOrtak.h"
 #include "app/start/Yedekleme.h"
 #include "platform/ui/TurkishText.h"
+#include "ui/framework/FiltreBandi.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -28,6 +29,13 @@
 #include <QVBoxLayout>
 
 using namespace YonetimEkranOrtak;
+using MurvaExpress::fbBosEtiket;
+using MurvaExpress::fbYanina;
+using MurvaExpress::fdYok;
+using MurvaExpress::HazirAlan;
+using MurvaExpress::TFiltreBandi;
+using MurvaExpress::TFiltreSatiri;
+using MurvaExpress::UyeAlani;
 using namespace Kitaplik;
 
 QString GeriYuklemeSatiriCevir(const QString& Satir) {
@@ -111,11 +119,26 @@ QLineEdit* ParolaAlani(QWidget* sahip) {
     return e;
 }
 
+// The declared lines of one of the panel's forms.
+template <size_t N>
+void SatirlariKur(TYonetim* Panel, QFormLayout* Form, const TFiltreSatiri<TYonetim> (&Satirlar)[N]) {
+    TFiltreBandi bant(Panel, Form);
+    bant.GrupFormu(QString::fromUtf16(Satirlar[0].Grup), Form);
+    bant.Kur(std::span<const TFiltreSatiri<TYonetim>>(Satirlar), Panel);
+}
+
+// A file picked into Alan (the one it holds shown first).
+void DosyaSor(QWidget* Sahip, QLineEdit* Alan, const QString& Suzgec) {
+    const QString s = QFileDialog::getOpenFileName(Sahip, QString(), Alan->text(), Suzgec);
+    if (!s.isEmpty()) Alan->setText(s);
+}
+
 } // namespace
 
 TYonetim::TYonetim(fb::Database& Yonetim, const YonetimIslemleri::TFirmaYiliOrtami& Ortam, QWidget* parent)
     : QDialog(parent), fYonetim(Yonetim), fOrtam(Ortam) {
     setObjectName(QStringLiteral("TYonetim"));
+    using T = TYonetim;
     setWindowTitle(QStringLiteral("YÖNETİM PANELİ - Belvoran Kavlor 3"));
     resize(820, 560);
     auto* dikey = new QVBoxLayout(this);
@@ -135,7 +158,8 @@ TYonetim::TYonetim(fb::Database& Yonetim, const YonetimIslemleri::TFirmaYiliOrta
         l->addWidget(baslik);
         auto* form = new QFormLayout;
         aParola = ParolaAlani(tsOturumAc);
-        form->addRow(QStringLiteral("&Parola :"), aParola);
+        static constexpr TFiltreSatiri<T> kOturum[] = {HazirAlan<T>(u"Oturum", u"&Parola :", &T::aParola)};
+        SatirlariKur(this, form, kOturum);
         l->addLayout(form);
         auto* dugmeler = new QHBoxLayout;
         dugmeler->addStretch();
@@ -163,8 +187,11 @@ TYonetim::TYonetim(fb::Database& Yonetim, const YonetimIslemleri::TFirmaYiliOrta
         auto* form = new QFormLayout;
         aIlkParola = ParolaAlani(tsIlkParola);
         aIlkParolaTekrar = ParolaAlani(tsIlkParola);
-        form->addRow(QStringLiteral("Yeni Parola :"), aIlkParola);
-        form->addRow(QStringLiteral("Yeni Parola (Tekrar) :"), aIlkParolaTekrar);
+        static constexpr TFiltreSatiri<T> kIlkParola[] = {
+            HazirAlan<T>(u"İlk Parola", u"Yeni Parola :", &T::aIlkParola),
+            HazirAlan<T>(u"İlk Parola", u"Yeni Parola (Tekrar) :", &T::aIlkParolaTekrar),
+        };
+        SatirlariKur(this, form, kIlkParola);
         l->addLayout(form);
         auto* dugmeler = new QHBoxLayout;
         dugmeler->addStretch();
@@ -281,36 +308,42 @@ TYonetim::TYonetim(fb::Database& Yonetim, const YonetimIslemleri::TFirmaYiliOrta
         auto* form = new QFormLayout(grup);
         aYeniParola = ParolaAlani(grup);
         aYeniParolaTekrar = ParolaAlani(grup);
-        form->addRow(QStringLiteral("Yeni Parola :"), aYeniParola);
-        form->addRow(QStringLiteral("Yeni Parola (Tekrar) :"), aYeniParolaTekrar);
-        auto* degistir = new QPushButton(QStringLiteral("Değiş&tir"), grup);
-        connect(degistir, &QPushButton::clicked, this, &TYonetim::cxButton1Click);
-        form->addRow(QString(), degistir);
+        static constexpr const char16_t* G = u"Parola";
+        static constexpr TFiltreSatiri<T> kParola[] = {
+            HazirAlan<T>(G, u"Yeni Parola :", &T::aYeniParola),
+            HazirAlan<T>(G, u"Yeni Parola (Tekrar) :", &T::aYeniParolaTekrar),
+            {.Grup = G,
+             .Baslik = u"Değiş&tir",
+             .Bayraklar = fbBosEtiket,
+             .Degisince = fdYok,
+             .Tiklaninca = [](T& E) { E.cxButton1Click(); }},
+        };
+        SatirlariKur(this, form, kParola);
         l->addWidget(grup);
         l->addStretch();
     }
     {
         auto* l = new QVBoxLayout(
             sekme(tabGeriYukleme, "tabGeriYukleme", QStringLiteral("Ye&dekten Geri Yükleme")));
+        // Each file's editor with its browse button beside it, made in that order on the page.
         auto* form = new QFormLayout;
-        auto dosyaAlani = [this](QLineEdit*& e, const QString& suzgec) {
-            auto* satir = new QHBoxLayout;
-            e = new QLineEdit(tabGeriYukleme);
-            auto* gozat = new QPushButton(QStringLiteral("..."), tabGeriYukleme);
-            QLineEdit* alan = e;
-            connect(gozat, &QPushButton::clicked, this, [this, alan, suzgec] {
-                const QString s = QFileDialog::getOpenFileName(this, QString(), alan->text(), suzgec);
-                if (!s.isEmpty()) alan->setText(s);
-            });
-            satir->addWidget(e);
-            satir->addWidget(gozat);
-            return satir;
-        };
-        form->addRow(QStringLiteral("Yedek dosyayı seçiniz"),
-                     dosyaAlani(aYedekDosya, QStringLiteral("Yedek (*.FBK)")));
-        form->addRow(QStringLiteral("Yüklemenin Yapılacağı Konum"),
-                     dosyaAlani(aVeritabani, QStringLiteral("Veritabanı (*.FDB)")));
         l->addLayout(form);
+        static constexpr const char16_t* G = u"Geri Yükleme";
+        static constexpr TFiltreSatiri<T> kDosyalar[] = {
+            UyeAlani<T>(G, u"Yedek dosyayı seçiniz", &T::aYedekDosya),
+            {.Grup = G,
+             .Baslik = u"...",
+             .Bayraklar = fbYanina,
+             .Degisince = fdYok,
+             .Tiklaninca = [](T& E) { DosyaSor(&E, E.aYedekDosya, QStringLiteral("Yedek (*.FBK)")); }},
+            UyeAlani<T>(G, u"Yüklemenin Yapılacağı Konum", &T::aVeritabani),
+            {.Grup = G,
+             .Baslik = u"...",
+             .Bayraklar = fbYanina,
+             .Degisince = fdYok,
+             .Tiklaninca = [](T& E) { DosyaSor(&E, E.aVeritabani, QStringLiteral("Veritabanı (*.FDB)")); }},
+        };
+        SatirlariKur(this, form, kDosyalar);
         auto* d = new QHBoxLayout;
         connect(Dugme(QStringLiteral("Başlat"), tabGeriYukleme, d), &QPushButton::clicked, this,
                 &TYonetim::mdGeriYukleBaslatBasildi);

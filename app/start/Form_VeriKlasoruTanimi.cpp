@@ -1,6 +1,7 @@
 #include "app/start/Form_VeriKlasoruTanimi.h"
 
 #include "app/start/OturumAyarlari.h"
+#include "ui/framework/FiltreBandi.h"
 
 #include <QButtonGroup>
 #include <QEventLoop>
@@ -82,20 +83,28 @@ TVeriKlasoruTanimi_Sanal::TVeriKlasoruTanimi_Sanal(QWidget* parent) : TOlcekliFo
     fFirmaYili->setToolTip(QStringLiteral("Giriş esnasında firmanın otomatik seçilmesini istiyorsanız bu "
                                           "bölümü doldurun. Boş bırakırsanız hangi "
                                           "firmada çalışacağınız her girişte size sorulaıcaktır."));
-    gForm->addRow(QStringLiteral("Kullanıcı Kodu "), fKullaniciKodu);
-    gForm->addRow(QStringLiteral("Parola "), fParola);
-    auto* a1 =
+    fGirisNotu =
         new QLabel(QStringLiteral("Oturum açarken bu veritabanın size kullanıcı kodu ve parola sormasını "
                                   "istemiyorsanız lütfen yukarıdaki alanları doldurunuz."));
-    a1->setWordWrap(true);
-    gForm->addRow(a1);
-    gForm->addRow(QStringLiteral("Varsayılan Firma Kodu"), fFirmaYili);
-    auto* a2 =
+    fGirisNotu->setWordWrap(true);
+    fFirmaNotu =
         new QLabel(QStringLiteral("Açılışta otomatik olarak belirleyeceğiniz bir firmaya giriş yapılmasını "
                                   "istiyorsanız, yukarıdaki alana yıl ve firma kodunu birleşik olarak "
                                   "yazınız. Ör:(2015DENEME)"));
-    a2->setWordWrap(true);
-    gForm->addRow(a2);
+    fFirmaNotu->setWordWrap(true);
+    using T = TVeriKlasoruTanimi_Sanal;
+    using MurvaExpress::HazirAlan;
+    static constexpr const char16_t* G = u"Giriş";
+    static constexpr MurvaExpress::TFiltreSatiri<T> kSatirlar[] = {
+        HazirAlan<T>(G, u"Kullanıcı Kodu ", &T::fKullaniciKodu),
+        HazirAlan<T>(G, u"Parola ", &T::fParola),
+        HazirAlan<T>(G, nullptr, &T::fGirisNotu),
+        HazirAlan<T>(G, u"Varsayılan Firma Kodu", &T::fFirmaYili),
+        HazirAlan<T>(G, nullptr, &T::fFirmaNotu),
+    };
+    MurvaExpress::TFiltreBandi bant(this, kok);
+    bant.GrupFormu(QString::fromUtf16(G), gForm);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kSatirlar), this);
     kok->addWidget(giris);
 
     auto* dugmeler = new QHBoxLayout;

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QButtonGroup;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -53,6 +54,8 @@ private:
     QLineEdit* fKullaniciKodu;
     QLineEdit* fParola;
     QLineEdit* fFirmaYili;
+    QLabel* fGirisNotu;
+    QLabel* fFirmaNotu;
     QPushButton* fTamam;
     QPushButton* fIptal;
     bool fOnay = false;

@@ -1,6 +1,7 @@
 #include "app/start/SplashAyarlarSayfasi.h"
 
 #include "app/start/SplashSayfasi.h"
+#include "ui/framework/FiltreBandi.h"
 
 #include <QDialog>
 #include <QDir>
@@ -45,56 +46,68 @@ TSplashAyarlarSayfasi::TSplashAyarlarSayfasi(QWidget* parent) : QWidget(parent) 
         if (Duzenle->isEnabled()) Duzenle->click();
     });
 
-    auto* yd = new QGroupBox(QStringLiteral("Yedekleme"), this);
-    auto* ydf = new QFormLayout(yd);
-    ydf->addRow(QStringLiteral("Konum"), KlasorEditi(YedeklemeKonumu, yd));
-    YedeklemeGun = new QSpinBox(yd);
+    // The folders' editors with their browse buttons, the backup days and the login this workstation
+    // gives the Firebird server (the password kept protected), in the groups of their lines.
+    YedeklemeKonumu = new QLineEdit;
+    YedeklemeGun = new QSpinBox;
     YedeklemeGun->setRange(0, 30);
-    ydf->addRow(QStringLiteral("Gün"), YedeklemeGun);
-    v->addWidget(yd);
-    auto* bg = new QGroupBox(QStringLiteral("Belgeler"), this);
-    auto* bgf = new QFormLayout(bg);
-    bgf->addRow(QStringLiteral("Ortak"), KlasorEditi(OrtakBelgeler, bg));
-    bgf->addRow(QStringLiteral("Kişisel"), KlasorEditi(KisiselBelgeler, bg));
-    v->addWidget(bg);
-    // The login this workstation gives the Firebird server; the password is kept protected.
-    auto* sunucuGrubu = new QGroupBox(QStringLiteral("Firebird Sunucusu"), this);
-    auto* fbf = new QFormLayout(sunucuGrubu);
-    FirebirdKullanicisi = new QLineEdit(sunucuGrubu);
+    OrtakBelgeler = new QLineEdit;
+    KisiselBelgeler = new QLineEdit;
+    QLineEdit* const klasorler[] = {YedeklemeKonumu, OrtakBelgeler, KisiselBelgeler};
+    for (size_t i = 0; i < fGozat.size(); ++i) {
+        fGozat[i] = SplashDugmesi(QString());
+        connect(fGozat[i], &QPushButton::clicked, this, [this, edit = klasorler[i]] { KlasorSec(edit); });
+    }
+    FirebirdKullanicisi = new QLineEdit;
     FirebirdKullanicisi->setPlaceholderText(QStringLiteral("SYSDBA"));
-    FirebirdParolasi = new QLineEdit(sunucuGrubu);
+    FirebirdParolasi = new QLineEdit;
     FirebirdParolasi->setEchoMode(QLineEdit::Password);
-    FirebirdYoneticiKullanicisi = new QLineEdit(sunucuGrubu);
+    FirebirdYoneticiKullanicisi = new QLineEdit;
     FirebirdYoneticiKullanicisi->setPlaceholderText(QStringLiteral("SYSDBA"));
-    FirebirdYoneticiParolasi = new QLineEdit(sunucuGrubu);
+    FirebirdYoneticiParolasi = new QLineEdit;
     FirebirdYoneticiParolasi->setEchoMode(QLineEdit::Password);
-    fbf->addRow(QStringLiteral("Firebird Kullanıcısı"), FirebirdKullanicisi);
-    fbf->addRow(QStringLiteral("Firebird Parolası"), FirebirdParolasi);
-    fbf->addRow(QStringLiteral("Yönetici Kullanıcısı"), FirebirdYoneticiKullanicisi);
-    fbf->addRow(QStringLiteral("Yönetici Parolası"), FirebirdYoneticiParolasi);
-    v->addWidget(sunucuGrubu);
+    using T = TSplashAyarlarSayfasi;
+    using namespace MurvaExpress;
+    // A browse button in a box with the folder's editor before it, which takes the room.
+    constexpr unsigned kutuda = fbYanina | fbKutuda | fbIlkGenis;
+    static constexpr TFiltreSatiri<T> kSatirlar[] = {
+        HazirAlan<T>(u"Yedekleme", u"Konum", &T::YedeklemeKonumu),
+        {.Grup = u"Yedekleme",
+         .Baslik = u"...",
+         .Bayraklar = kutuda,
+         .Degisince = fdYok,
+         .Oge = UyeOgesi<T, &T::fGozat, 0>},
+        HazirAlan<T>(u"Yedekleme", u"Gün", &T::YedeklemeGun),
+        HazirAlan<T>(u"Belgeler", u"Ortak", &T::OrtakBelgeler),
+        {.Grup = u"Belgeler",
+         .Baslik = u"...",
+         .Bayraklar = kutuda,
+         .Degisince = fdYok,
+         .Oge = UyeOgesi<T, &T::fGozat, 1>},
+        HazirAlan<T>(u"Belgeler", u"Kişisel", &T::KisiselBelgeler),
+        {.Grup = u"Belgeler",
+         .Baslik = u"...",
+         .Bayraklar = kutuda,
+         .Degisince = fdYok,
+         .Oge = UyeOgesi<T, &T::fGozat, 2>},
+        HazirAlan<T>(u"Firebird Sunucusu", u"Firebird Kullanıcısı", &T::FirebirdKullanicisi),
+        HazirAlan<T>(u"Firebird Sunucusu", u"Firebird Parolası", &T::FirebirdParolasi),
+        HazirAlan<T>(u"Firebird Sunucusu", u"Yönetici Kullanıcısı", &T::FirebirdYoneticiKullanicisi),
+        HazirAlan<T>(u"Firebird Sunucusu", u"Yönetici Parolası", &T::FirebirdYoneticiParolasi),
+    };
+    TFiltreBandi bant(this, v);
+    bant.Kur(std::span<const TFiltreSatiri<T>>(kSatirlar), this);
 }
 
 int TSplashAyarlarSayfasi::SeciliKonum() const {
     return Konumlar->indexOfTopLevelItem(Konumlar->currentItem());
 }
 
-QWidget* TSplashAyarlarSayfasi::KlasorEditi(QLineEdit*& Edit, QWidget* Grup) {
-    auto* satir = new QWidget(Grup);
-    auto* h = new QHBoxLayout(satir);
-    h->setContentsMargins(0, 0, 0, 0);
-    Edit = new QLineEdit(satir);
-    auto* gozat = SplashDugmesi(QStringLiteral("..."), satir);
-    h->addWidget(Edit, 1);
-    h->addWidget(gozat);
-    QLineEdit* edit = Edit;
-    connect(gozat, &QPushButton::clicked, this, [this, edit] {
-        QFileDialog d(this, QStringLiteral("KLASÖR SEÇ"), edit->text());
-        d.setFileMode(QFileDialog::Directory);
-        d.setOption(QFileDialog::ShowDirsOnly);
-        d.setLabelText(QFileDialog::FileName, QStringLiteral("Klasör :"));
-        if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
-            edit->setText(QDir::toNativeSeparators(d.selectedFiles().constFirst()));
-    });
-    return satir;
+void TSplashAyarlarSayfasi::KlasorSec(QLineEdit* Edit) {
+    QFileDialog d(this, QStringLiteral("KLASÖR SEÇ"), Edit->text());
+    d.setFileMode(QFileDialog::Directory);
+    d.setOption(QFileDialog::ShowDirsOnly);
+    d.setLabelText(QFileDialog::FileName, QStringLiteral("Klasör :"));
+    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
+        Edit->setText(QDir::toNativeSeparators(d.selectedFiles().constFirst()));
 }

@@ -4,6 +4,8 @@
 // shown; the start window fills it from the session settings it has read.
 #include <QWidget>
 
+#include <array>
+
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -32,5 +34,8 @@ public:
     QLineEdit* FirebirdYoneticiParolasi = nullptr;
 
 private:
-    QWidget* KlasorEditi(QLineEdit*& Edit, QWidget* Grup);
+    // A folder picked into Edit (the one it holds shown first).
+    void KlasorSec(QLineEdit* Edit);
+    // The browse buttons of the backup folder and the shared and personal document folders.
+    std::array<QPushButton*, 3> fGozat{};
 };

@@ -2,6 +2,7 @@
 
 #include "app/start/SistemBilgisi.h"
 #include "app/start/SplashSayfasi.h"
+#include "ui/framework/FiltreBandi.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -14,9 +15,17 @@ TSplashSistemSayfasi::TSplashSistemSayfasi(QWidget* parent) : QWidget(parent) {
     Hafiza = new QLabel(QStringLiteral("Lütfen bekleyin..."));
     for (QLabel* l : {IsletimSistemi, Islemci, Hafiza})
         l->setWordWrap(true);
-    f->addRow(QStringLiteral("İşletim Sistemi "), IsletimSistemi);
-    f->addRow(QStringLiteral("İşlemci "), Islemci);
-    f->addRow(QStringLiteral("Hafıza"), Hafiza);
+    using T = TSplashSistemSayfasi;
+    using MurvaExpress::HazirAlan;
+    static constexpr const char16_t* G = u"Sistem";
+    static constexpr MurvaExpress::TFiltreSatiri<T> kSatirlar[] = {
+        HazirAlan<T>(G, u"İşletim Sistemi ", &T::IsletimSistemi),
+        HazirAlan<T>(G, u"İşlemci ", &T::Islemci),
+        HazirAlan<T>(G, u"Hafıza", &T::Hafiza),
+    };
+    MurvaExpress::TFiltreBandi bant(this, f);
+    bant.GrupFormu(QString::fromUtf16(G), f);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kSatirlar), this);
 }
 
 void TSplashSistemSayfasi::Doldur() {

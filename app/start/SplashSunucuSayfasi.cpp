@@ -10,12 +10,12 @@
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/Services.h"
 #include "platform/os/SettingsStore.h"
+#include "ui/framework/FiltreBandi.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,18 +36,19 @@ TSplashSunucuSayfasi::TSplashSunucuSayfasi(os::SettingsStore& Ayarlar, const cry
     YerelIp = new QLabel(QStringLiteral("Tespit edilemedi"));
     DisIp = new QLabel(QStringLiteral("Tespit edilemedi"));
     CalismaGrubu = new QLabel(QStringLiteral("Tespit edilemedi"));
-    ServisBaslat = SplashDugmesi(QStringLiteral("&Başlat"));
-    ServisDurdur = SplashDugmesi(QStringLiteral("&Durdur"));
-    auto* portDegistir = SplashDugmesi(QStringLiteral("Port Değiştir"));
-    portDegistir->setToolTip(QStringLiteral("Port numarasını değiştir.."));
-    auto* gelismis = SplashDugmesi(QStringLiteral("Gelişmiş Sunucu Ayarları"));
-    gelismis->setToolTip(QStringLiteral("Port numarasını değiştir.."));
-    connect(gelismis, &QPushButton::clicked, this, [this] {
+    // The buttons take their captions from their lines.
+    ServisBaslat = SplashDugmesi(QString());
+    ServisDurdur = SplashDugmesi(QString());
+    fPortDegistir = SplashDugmesi(QString());
+    fPortDegistir->setToolTip(QStringLiteral("Port numarasını değiştir.."));
+    fGelismis = SplashDugmesi(QString());
+    fGelismis->setToolTip(QStringLiteral("Port numarasını değiştir.."));
+    connect(fGelismis, &QPushButton::clicked, this, [this] {
         QDesktopServices::openUrl(
             QUrl::fromLocalFile(OturumAyarlari::DegerOku(fAyarlar, OturumAyarlari::FirebirdAyarDosyasiDegeri,
                                                          QStringLiteral("/etc/firebird/3.0/firebird.conf"))));
     });
-    IletisimPortu = new QCheckBox(QStringLiteral("İletişim Portu Kullanılabilir"));
+    IletisimPortu = new QCheckBox;
     DisIp->setTextFormat(Qt::PlainText); // the echo page's reply is never read as markup
     fDisIpSorgusu = new TDisIPSorgulama(this);
     connect(fDisIpSorgusu, &TDisIPSorgulama::Bitti, this, [this](bool Basarili, const QString& Metin) {
@@ -55,19 +56,27 @@ TSplashSunucuSayfasi::TSplashSunucuSayfasi(os::SettingsStore& Ayarlar, const cry
         DisIp->setText(Metin);
         fDisIpAlindi = true;
     });
-    f->addRow(QStringLiteral("Sunucu "), SunucuSurumu);
-    f->addRow(QString(), ServisBaslat);
-    f->addRow(QString(), ServisDurdur);
-    f->addRow(QStringLiteral("Bilgisayar Adı"), BilgisayarAdi);
-    auto* port = new QHBoxLayout;
-    port->addWidget(Port, 1);
-    port->addWidget(portDegistir);
-    port->addWidget(gelismis);
-    f->addRow(QStringLiteral("Port"), port);
-    f->addRow(QStringLiteral("Yerel IP"), YerelIp);
-    f->addRow(QStringLiteral("Dış IP"), DisIp);
-    f->addRow(QStringLiteral("Çalışma Grubu"), CalismaGrubu);
-    f->addRow(QString(), IletisimPortu);
+    using T = TSplashSunucuSayfasi;
+    using MurvaExpress::fbBosEtiket;
+    using MurvaExpress::fbYanina;
+    using MurvaExpress::HazirAlan;
+    static constexpr const char16_t* G = u"Sunucu";
+    static constexpr MurvaExpress::TFiltreSatiri<T> kSatirlar[] = {
+        HazirAlan<T>(G, u"Sunucu ", &T::SunucuSurumu),
+        HazirAlan<T>(G, u"&Başlat", &T::ServisBaslat, 0, fbBosEtiket),
+        HazirAlan<T>(G, u"&Durdur", &T::ServisDurdur, 0, fbBosEtiket),
+        HazirAlan<T>(G, u"Bilgisayar Adı", &T::BilgisayarAdi),
+        HazirAlan<T>(G, u"Port", &T::Port),
+        HazirAlan<T>(G, u"Port Değiştir", &T::fPortDegistir, 0, fbYanina | MurvaExpress::fbIlkGenis),
+        HazirAlan<T>(G, u"Gelişmiş Sunucu Ayarları", &T::fGelismis, 0, fbYanina),
+        HazirAlan<T>(G, u"Yerel IP", &T::YerelIp),
+        HazirAlan<T>(G, u"Dış IP", &T::DisIp),
+        HazirAlan<T>(G, u"Çalışma Grubu", &T::CalismaGrubu),
+        HazirAlan<T>(G, u"İletişim Portu Kullanılabilir", &T::IletisimPortu, 0, fbBosEtiket),
+    };
+    MurvaExpress::TFiltreBandi bant(this, f);
+    bant.GrupFormu(QString::fromUtf16(G), f);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kSatirlar), this);
     ServisBaslat->hide();
     ServisDurdur->hide();
     connect(ServisBaslat, &QPushButton::clicked, this, [this] {
@@ -84,7 +93,7 @@ TSplashSunucuSayfasi::TSplashSunucuSayfasi(os::SettingsStore& Ayarlar, const cry
         }
         Yenile();
     });
-    connect(portDegistir, &QPushButton::clicked, this, [this] {
+    connect(fPortDegistir, &QPushButton::clicked, this, [this] {
         bool ok = false;
         const QString metin = QInputDialog::getText(this, QStringLiteral("Firebird "),
                                                     QStringLiteral("Firebird Uzak Erişim Portunu Tanımlayın"),

@@ -37,6 +37,8 @@ public:
 private:
     os::SettingsStore& fAyarlar;
     const crypto::SecretStore& fKasa;
+    QPushButton* fPortDegistir = nullptr;
+    QPushButton* fGelismis = nullptr;
     TDisIPSorgulama* fDisIpSorgusu = nullptr;
     bool fDisIpAlindi = false;
 };

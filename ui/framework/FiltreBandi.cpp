@@ -154,11 +154,12 @@ QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* 
         Adlandir(e, s);
         const bool esit = s.Bayraklar & fbEsit;
         const bool yanina = s.Bayraklar & fbYanina;
-        const bool yerlesti = (yanina && (s.Bayraklar & fbKutuda)
-                                   ? Kutuya(form, e)
-                                   : yanina && Yanina(form, e, s.Bayraklar & (fbGenis | fbEsit) ? 1 : 0, esit,
-                                                      s.Bayraklar & fbSonaBosluk)) ||
-                              ((s.Bayraklar & fbYanAlana) && YanAlana(form, e));
+        const bool yerlesti =
+            (yanina && (s.Bayraklar & fbKutuda)
+                 ? Kutuya(form, e, s.Bayraklar & fbIlkGenis)
+                 : yanina && Yanina(form, e, s.Bayraklar & (fbGenis | fbEsit) ? 1 : 0, esit,
+                                    s.Bayraklar & fbIlkGenis, s.Bayraklar & fbSonaBosluk)) ||
+            ((s.Bayraklar & fbYanAlana) && YanAlana(form, e));
         if (!yerlesti) {
             if (s.Bayraklar & fbBosEtiket)
                 form->addRow(QString(), e);
@@ -193,7 +194,7 @@ void TFiltreBandi::Adlandir(QWidget* Editor, const TSatir& s) {
     if (s.Genislik > 0) Editor->setFixedWidth(s.Genislik);
 }
 
-bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama, bool Esit, bool Bosluk) {
+bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama, bool Esit, bool IlkGenis, bool Bosluk) {
     if (f->rowCount() == 0) return false;
     // The line before becomes a line of editors side by side, under its own caption.
     const int r = f->rowCount() - 1;
@@ -214,7 +215,7 @@ bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama, bool Esit,
             delete satir.labelItem;
         }
         yatay = new QHBoxLayout;
-        yatay->addWidget(ilk, Esit ? 1 : 0);
+        yatay->addWidget(ilk, Esit || IlkGenis ? 1 : 0);
         if (etiketli || alanda)
             f->addRow(onceki, yatay);
         else
@@ -226,7 +227,7 @@ bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama, bool Esit,
     return true;
 }
 
-bool TFiltreBandi::Kutuya(QFormLayout* f, QWidget* Editor) {
+bool TFiltreBandi::Kutuya(QFormLayout* f, QWidget* Editor, bool IlkGenis) {
     if (f->rowCount() == 0) return false;
     const int r = f->rowCount() - 1;
     QLayoutItem* alan = f->itemAt(r, QFormLayout::FieldRole);
@@ -245,8 +246,8 @@ bool TFiltreBandi::Kutuya(QFormLayout* f, QWidget* Editor) {
     auto* kutu = new QWidget;
     auto* yatay = new QHBoxLayout(kutu);
     yatay->setContentsMargins(0, 0, 0, 0);
-    yatay->addWidget(ilk);
-    yatay->addWidget(Editor, 1);
+    yatay->addWidget(ilk, IlkGenis ? 1 : 0);
+    yatay->addWidget(Editor, IlkGenis ? 0 : 1);
     f->addRow(baslik, kutu);
     return true;
 }

@@ -82,6 +82,9 @@ enum TFiltreBayragi : unsigned {
     // with fbYanina: the two editors in a box of their own without margins, the second taking the room
     // left (a form's side-by-side pair, as a code with its name beside it)
     fbKutuda = 2048,
+    // with fbYanina (fbKutuda too): the editor of the line before takes the room the line leaves (a
+    // value with its buttons after it)
+    fbIlkGenis = 4096,
 };
 
 // A row without a default: the editor keeps what it was made with (or what Hazirla gave it).
@@ -258,12 +261,14 @@ private:
     void Ayarla(QWidget* Editor, const TSatir& Satir);
     // Its name, tool tip and fixed width, whoever made it.
     static void Adlandir(QWidget* Editor, const TSatir& Satir);
-    // Editor to the right of the form's last line (Esit: the line's editors stretched alike; Bosluk: the
-    // room left empty after it); false where there is none to stand by.
-    static bool Yanina(QFormLayout* Form, QWidget* Editor, int Uzama, bool Esit, bool Bosluk);
-    // Editor beside the lone editor of the form's last line, the two in a box of their own; false where
-    // the last line is not one lone editor.
-    static bool Kutuya(QFormLayout* Form, QWidget* Editor);
+    // Editor to the right of the form's last line (Esit: the line's editors stretched alike; IlkGenis: the
+    // first of them takes the room; Bosluk: the room left empty after it); false where there is none to
+    // stand by.
+    static bool Yanina(QFormLayout* Form, QWidget* Editor, int Uzama, bool Esit, bool IlkGenis, bool Bosluk);
+    // Editor beside the lone editor of the form's last line, the two in a box of their own, Editor
+    // taking the room left (IlkGenis: the first taking it); false where the last line is not one lone
+    // editor.
+    static bool Kutuya(QFormLayout* Form, QWidget* Editor, bool IlkGenis);
     // Editor in the field of the form's last line, that line's lone editor put in its label column;
     // false where the last line is not one lone editor.
     static bool YanAlana(QFormLayout* Form, QWidget* Editor);

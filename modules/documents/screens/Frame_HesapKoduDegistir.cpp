@@ -3,6 +3,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/KodGirisi.h"
 
 #include <QComboBox>
@@ -55,12 +56,26 @@ TYonetim_Hesap_Kodu_Degistir::TYonetim_Hesap_Kodu_Degistir() {
     fHesapTipi->setObjectName(QStringLiteral("aHesapTipi"));
     for (const char16_t* t : {u"Cari Hesap", u"Kasa", u"Banka", u"Stok", u"Gider Hesabı", u"Gelir Hesabı"})
         fHesapTipi->addItem(QString::fromUtf16(t));
-    form->addRow(QStringLiteral("HESAP TİPİ"), fHesapTipi);
     QToolButton *kaynakDugme = nullptr, *hedefDugme = nullptr;
-    form->addRow(QStringLiteral("KAYNAK HESAP"),
-                 KodSatiri(this, fKaynak, fKaynakAdi, kaynakDugme, "aKaynak", "aKaynakAdi"));
-    form->addRow(QStringLiteral("HEDEF HESAP"),
-                 KodSatiri(this, fHedef, fHedefAdi, hedefDugme, "aHedef", "aHedefAdi"));
+    KodSatiri(this, fKaynak, fKaynakAdi, kaynakDugme, "aKaynak", "aKaynakAdi");
+    KodSatiri(this, fHedef, fHedefAdi, hedefDugme, "aHedef", "aHedefAdi");
+    // An account's line is the row its code field stands on.
+    using T = TYonetim_Hesap_Kodu_Degistir;
+    using MurvaExpress::fdYok;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kHesaplar[] = {
+        MurvaExpress::HazirAlan<T>(u"Hesap", u"HESAP TİPİ", &T::fHesapTipi),
+        {.Grup = u"Hesap",
+         .Baslik = u"KAYNAK HESAP",
+         .Degisince = fdYok,
+         .Oge = [](T& E) { return E.fKaynak->parentWidget(); }},
+        {.Grup = u"Hesap",
+         .Baslik = u"HEDEF HESAP",
+         .Degisince = fdYok,
+         .Oge = [](T& E) { return E.fHedef->parentWidget(); }},
+    };
+    MurvaExpress::TFiltreBandi bant(this, lay);
+    bant.GrupFormu(QStringLiteral("Hesap"), form);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kHesaplar), this);
     lay->addLayout(form);
     auto* dikkat = new QGroupBox(QStringLiteral("DİKKAT !"), this);
     auto* d = new QVBoxLayout(dikkat);

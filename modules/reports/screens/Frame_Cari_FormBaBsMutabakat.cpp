@@ -17,6 +17,7 @@
 #include "platform/report/ReportObjects.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
@@ -143,15 +144,24 @@ TCari_FormBaBsMutabakat::TCari_FormBaBsMutabakat(QWidget* Parent) : TOlcekliFram
     aEntegre->addItem(QStringLiteral("Tümü"), QString());
     aEntegre->addItem(QStringLiteral("Entegre Onaylı"), QStringLiteral("E"));
     aEntegre->addItem(QStringLiteral("Entegre Onaysız"), QStringLiteral("H"));
+    // The period's list, its two dates beside it, then the limit over the "integrated" choice.
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Dönem"), aDonem);
     satir->addLayout(form);
     satir->addWidget(aTarih1);
     satir->addWidget(aTarih2);
     auto* form2 = new QFormLayout;
-    form2->addRow(QStringLiteral("Limit"), aFaturaLimiti);
-    form2->addRow(QStringLiteral("Entegre"), aEntegre);
     satir->addLayout(form2);
+    using T = TCari_FormBaBsMutabakat;
+    using MurvaExpress::HazirAlan;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kKriterler[] = {
+        HazirAlan<T>(u"Dönem", u"Dönem", &T::aDonem),
+        HazirAlan<T>(u"Sınır", u"Limit", &T::aFaturaLimiti),
+        HazirAlan<T>(u"Sınır", u"Entegre", &T::aEntegre),
+    };
+    MurvaExpress::TFiltreBandi bant(this, satir);
+    bant.GrupFormu(QStringLiteral("Dönem"), form);
+    bant.GrupFormu(QStringLiteral("Sınır"), form2);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kKriterler), this);
     satir->addStretch(1);
     dikey->addWidget(filtre);
     Sekmeler = new QTabWidget(this);

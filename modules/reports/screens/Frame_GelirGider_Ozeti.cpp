@@ -7,6 +7,7 @@
 #include "platform/report/ReportObjects.h"
 #include "platform/report/ui/PreviewWidget.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/VxTarihAraligi.h"
@@ -210,9 +211,15 @@ TFinans_Kar_Zarar_Durumu::TFinans_Kar_Zarar_Durumu(QWidget* Parent)
     aGunSayisi = alan("aGunSayisi", ",0;-,0");
     aGunlukKarZarar = alan("aGunlukKarZarar", ",0.00;-,0.00");
     aAylikKarzarar = alan("aAylikKarzarar", ",0.00;-,0.00");
-    dl->addRow(QStringLiteral("Rapor Gün Sayısı"), aGunSayisi);
-    dl->addRow(QStringLiteral("Günlük Kar / Zarar"), aGunlukKarZarar);
-    dl->addRow(QStringLiteral("Aylık Kar / Zarar"), aAylikKarzarar);
+    using T = TFinans_Kar_Zarar_Durumu;
+    static constexpr TFiltreSatiri<T> kDegerleme[] = {
+        HazirAlan<T>(u"Değerleme", u"Rapor Gün Sayısı", &T::aGunSayisi),
+        HazirAlan<T>(u"Değerleme", u"Günlük Kar / Zarar", &T::aGunlukKarZarar),
+        HazirAlan<T>(u"Değerleme", u"Aylık Kar / Zarar", &T::aAylikKarzarar),
+    };
+    TFiltreBandi bant(this, ust);
+    bant.GrupFormu(QStringLiteral("Değerleme"), dl);
+    bant.Kur(std::span<const TFiltreSatiri<T>>(kDegerleme), this);
     ust->addWidget(degerleme);
     ust->addStretch(1);
     ana->addLayout(ust);

@@ -11,6 +11,7 @@
 #include "platform/report/ReportObjects.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KartServisleri.h"
@@ -199,16 +200,15 @@ TGelir_Gider_Karsilastirma::TGelir_Gider_Karsilastirma(QWidget* Parent)
     auto* dikey = static_cast<QVBoxLayout*>(layout());
     dikey->removeWidget(grGelir);
     auto* yan = new QHBoxLayout;
-    const auto taraf = [&](TcxGridTableView* G, const QString& T1, TcxCurrencyEdit* E1, const QString& T2,
-                           TcxCurrencyEdit* E2, TcxCurrencyEdit* E3) {
+    // Each side: its grid over the form of its totals.
+    MurvaExpress::TFiltreBandi bant(this, yan);
+    const auto taraf = [&](TcxGridTableView* G, const QString& Grup) {
         auto* d = new QVBoxLayout;
         d->addWidget(G, 1);
         auto* f = new QFormLayout;
-        f->addRow(T1, E1);
-        f->addRow(T2, E2);
-        f->addRow(QStringLiteral("Genel Toplam :"), E3);
         d->addLayout(f);
         yan->addLayout(d, 1);
+        bant.GrupFormu(Grup, f);
     };
     aGelirToplami = Toplam(this, "aGelirToplami");
     aZarar = Toplam(this, "aZarar");
@@ -216,10 +216,19 @@ TGelir_Gider_Karsilastirma::TGelir_Gider_Karsilastirma(QWidget* Parent)
     aGiderToplami = Toplam(this, "aGiderToplami");
     aKar = Toplam(this, "aKar");
     aGenelToplamGider = Toplam(this, "aGenelToplamGider");
-    taraf(grGelir, QStringLiteral("Gelir Toplamı :"), aGelirToplami, QStringLiteral("Zarar :"), aZarar,
-          aGenelToplamGelir);
-    taraf(grGider, QStringLiteral("Gider Toplamı :"), aGiderToplami, QStringLiteral("Kâr :"), aKar,
-          aGenelToplamGider);
+    taraf(grGelir, QStringLiteral("Gelir"));
+    taraf(grGider, QStringLiteral("Gider"));
+    using T = TGelir_Gider_Karsilastirma;
+    using MurvaExpress::HazirAlan;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kToplamlar[] = {
+        HazirAlan<T>(u"Gelir", u"Gelir Toplamı :", &T::aGelirToplami),
+        HazirAlan<T>(u"Gelir", u"Zarar :", &T::aZarar),
+        HazirAlan<T>(u"Gelir", u"Genel Toplam :", &T::aGenelToplamGelir),
+        HazirAlan<T>(u"Gider", u"Gider Toplamı :", &T::aGiderToplami),
+        HazirAlan<T>(u"Gider", u"Kâr :", &T::aKar),
+        HazirAlan<T>(u"Gider", u"Genel Toplam :", &T::aGenelToplamGider),
+    };
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kToplamlar), this);
     dikey->addLayout(yan, 1);
 
     // A parent account is drawn in bold, halfway between the text colour and red.

@@ -223,6 +223,62 @@ TEST(FiltreBandiUyeleri, AButtonLineUnderAnEmptyLabelStaysInTheFieldColumn) {
     EXPECT_EQ(ekran.aSonraki->text(), QStringLiteral(">"));
 }
 
+// A value with its buttons after it, beside it or in a box of their own: the value takes the room the
+// line leaves, the buttons keep theirs.
+TEST(FiltreBandiUyeleri, AValueBeforeItsButtonsTakesTheRoom) {
+    using E = TGezinmeEkrani;
+    static constexpr TFiltreSatiri<E> kSatirlar[] = {
+        {.Uye = &E::aKim, .Grup = u"Belge", .Baslik = u"Port", .Degisince = fdYok},
+        {.Uye = &E::aOnceki,
+         .Grup = u"Belge",
+         .Baslik = u"<",
+         .Bayraklar = fbYanina | fbIlkGenis,
+         .Degisince = fdYok},
+        {.Uye = &E::aSonraki, .Grup = u"Belge", .Baslik = u">", .Bayraklar = fbYanina, .Degisince = fdYok},
+    };
+    E ekran;
+    auto* yerlesim = new QHBoxLayout(&ekran);
+    TFiltreBandi bant(&ekran, yerlesim);
+    bant.Kur(std::span<const TFiltreSatiri<E>>(kSatirlar), &ekran);
+    auto* form = static_cast<QFormLayout*>(yerlesim->itemAt(0)->widget()->layout());
+    ASSERT_EQ(form->rowCount(), 1);
+    EXPECT_EQ(static_cast<QLabel*>(form->itemAt(0, QFormLayout::LabelRole)->widget())->text(), u"Port");
+    auto* yan = qobject_cast<QBoxLayout*>(form->itemAt(0, QFormLayout::FieldRole)->layout());
+    ASSERT_NE(yan, nullptr);
+    ASSERT_EQ(yan->count(), 3);
+    EXPECT_EQ(yan->itemAt(0)->widget(), ekran.aKim);
+    EXPECT_EQ(yan->itemAt(2)->widget(), ekran.aSonraki);
+    EXPECT_EQ(yan->stretch(0), 1);
+    EXPECT_EQ(yan->stretch(1), 0);
+    EXPECT_EQ(yan->stretch(2), 0);
+
+    // In a box of their own too: a folder's editor with its browse button.
+    static constexpr TFiltreSatiri<E> kKutulu[] = {
+        {.Uye = &E::aKim, .Grup = u"Klasör", .Baslik = u"Konum", .Degisince = fdYok},
+        {.Uye = &E::aOnceki,
+         .Grup = u"Klasör",
+         .Baslik = u"...",
+         .Bayraklar = fbYanina | fbKutuda | fbIlkGenis,
+         .Degisince = fdYok},
+    };
+    E kutulu;
+    auto* dikey = new QVBoxLayout(&kutulu);
+    TFiltreBandi kutuBandi(&kutulu, dikey);
+    kutuBandi.Kur(std::span<const TFiltreSatiri<E>>(kKutulu), &kutulu);
+    auto* kf = static_cast<QFormLayout*>(dikey->itemAt(0)->widget()->layout());
+    ASSERT_EQ(kf->rowCount(), 1);
+    QWidget* kutu = kf->itemAt(0, QFormLayout::FieldRole)->widget();
+    ASSERT_NE(kutu, nullptr);
+    auto* h = qobject_cast<QHBoxLayout*>(kutu->layout());
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->contentsMargins(), QMargins());
+    ASSERT_EQ(h->count(), 2);
+    EXPECT_EQ(h->itemAt(0)->widget(), kutulu.aKim);
+    EXPECT_EQ(h->itemAt(1)->widget(), kutulu.aOnceki);
+    EXPECT_EQ(h->stretch(0), 1);
+    EXPECT_EQ(h->stretch(1), 0);
+}
+
 } // namespace
 
 // A button row carries its caption, runs the screen's routine on a click, and may stand beside the
