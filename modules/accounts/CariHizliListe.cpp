@@ -155,28 +155,25 @@ TSilmeSonucu SilmeEngeli(fb::Database& Db, const QString& Kod) {
 }
 
 TSilmeSonucu CariSil(fb::Database& Db, int ID, const QString& Kod, const QString& Unvan) {
-    fb::Transaction tr(&Db);
-    tr.StartTransaction();
-    if (const TSilmeSonucu s = Engel(Db, tr, Kod); s != ssSilindi) {
-        tr.Rollback();
-        return s;
-    }
+    // No parameters: the engine's own (a waiting snapshot), as the delete has always run with.
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db, QStringList());
+    if (const TSilmeSonucu s = Engel(Db, yazma.Tr, Kod); s != ssSilindi) return s;
     {
-        fb::Statement q(&Db, &tr);
+        fb::Statement q(&Db, &yazma.Tr);
         q.SetSQL(QStringLiteral("DELETE FROM CARI WHERE ID = :ID"));
         q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
         q.ExecQuery();
     }
     for (const char* t : {"CARI_ADRES", "CARI_TEMINAT", "CARI_YETKILILER", "CARI_GORUSME", "CARI_BANKA"}) {
-        fb::Statement q(&Db, &tr);
+        fb::Statement q(&Db, &yazma.Tr);
         // The names are this routine's own tables.
         q.SetSQL(QStringLiteral("DELETE FROM %1 WHERE CARI_KODU = :KOD").arg(QLatin1String(t)));
         q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
         q.ExecQuery();
     }
-    OrtakIslemler::LogYaz(Db, tr, OrtakIslemler::ltSilindi, ikCariKarti, Unvan, 0, TDateTime(), Kod,
+    OrtakIslemler::LogYaz(Db, yazma.Tr, OrtakIslemler::ltSilindi, ikCariKarti, Unvan, 0, TDateTime(), Kod,
                           Currency());
-    tr.Commit();
+    yazma.Onayla();
     return ssSilindi;
 }
 

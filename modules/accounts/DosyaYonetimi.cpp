@@ -148,10 +148,8 @@ void DosyaKaydet(fb::Database& Db, TDosyaKaydi& Kayit, const QString& Yol) {
         atama << a + QStringLiteral(" = :") + a;
         params << u':' + a;
     }
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    fb::Statement st(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement st(&Db, &yazma.Tr);
     if (yeni)
         st.SetSQL(QStringLiteral("INSERT INTO DOSYALAR (%1) VALUES (%2) RETURNING ID")
                       .arg(k.join(u','), params.join(u',')));
@@ -174,25 +172,23 @@ void DosyaKaydet(fb::Database& Db, TDosyaKaydi& Kayit, const QString& Yol) {
     st.ExecQuery();
     const int id = yeni ? st.Fields(0)->AsInteger() : Kayit.ID;
     st.Close();
-    OrtakIslemler::LogYaz(Db, tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti, ikDosyalar,
+    OrtakIslemler::LogYaz(Db, yazma.Tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti, ikDosyalar,
                           Kayit.DosyaAdi, Kayit.IslemID, Kayit.BelgeTarihi, Kayit.BelgeNo, Currency());
-    tr.Commit();
+    yazma.Onayla();
     Kayit.ID = id;
 }
 
 void DosyaSil(fb::Database& Db, int ID) {
     TDosyaKaydi k;
     if (!DosyaOku(Db, ID, k)) return;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    fb::Statement st(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement st(&Db, &yazma.Tr);
     st.SetSQL(QStringLiteral("DELETE FROM DOSYALAR WHERE ID = :ID"));
     st.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
     st.ExecQuery();
-    OrtakIslemler::LogYaz(Db, tr, OrtakIslemler::ltSilindi, ikDosyalar, k.DosyaAdi, k.IslemID, k.BelgeTarihi,
-                          k.BelgeNo, Currency());
-    tr.Commit();
+    OrtakIslemler::LogYaz(Db, yazma.Tr, OrtakIslemler::ltSilindi, ikDosyalar, k.DosyaAdi, k.IslemID,
+                          k.BelgeTarihi, k.BelgeNo, Currency());
+    yazma.Onayla();
 }
 
 QString GuvenliDosyaAdi(const QString& DosyaAdi) {

@@ -2,6 +2,7 @@
 
 #include "modules/common/AlanOkuma.h"
 #include "modules/common/IlkSatir.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/ledger/HesapKodlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -111,14 +112,12 @@ QString AltHesapVarMetni(const QString& Kod) {
 TSilmeSonucu HesapSil(fb::Database& Db, THesapTablosu Tablo, const QString& Kod) {
     if (HareketVar(Db, Tablo, Kod)) return ssHareketVar;
     if (AltHesabiVar(Db, Tablo, Kod)) return ssAltHesapVar;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement q(&Db, &yazma.Tr);
     q.SetSQL(QStringLiteral("DELETE FROM %1 WHERE KOD = :KOD").arg(Ad(Tanim(Tablo).Tablo)));
     q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed());
     q.ExecQuery();
-    tr.Commit();
+    yazma.Onayla();
     return ssSilindi;
 }
 
@@ -144,20 +143,18 @@ bool HesapKoduDegistir(fb::Database& Db, THesapTablosu Tablo, const QString& Esk
     const QString eski = EskiKod.trimmed(), yeni = YeniKod.trimmed();
     // Two accounts under one code would share every movement: any existing account refuses it.
     if (yeni.isEmpty() || yeni == eski || KodVar(Db, Tablo, yeni)) return false;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
     for (const QString& sql :
          {QStringLiteral("UPDATE ISLEMLER SET %1 = :YENI WHERE %1 = :ESKI").arg(Ad(t.HareketKolonu)),
           QStringLiteral("UPDATE ISLEMLISTE SET %1 = :YENI WHERE %1 = :ESKI").arg(Ad(t.HareketKolonu)),
           QStringLiteral("UPDATE %1 SET KOD = :YENI WHERE KOD = :ESKI").arg(Ad(t.Tablo))}) {
-        fb::Statement q(&Db, &tr);
+        fb::Statement q(&Db, &yazma.Tr);
         q.SetSQL(sql);
         q.ParamByName(QStringLiteral("YENI"))->SetAsString(yeni);
         q.ParamByName(QStringLiteral("ESKI"))->SetAsString(eski);
         q.ExecQuery();
     }
-    tr.Commit();
+    yazma.Onayla();
     return true;
 }
 

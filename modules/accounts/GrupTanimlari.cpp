@@ -259,10 +259,8 @@ TKayitDurumu GrupKaydet(fb::Database& Db, TGrupKaydi& Kayit, const QString& Eski
     if (Kayit.GrupAdi.trimmed().isEmpty()) return kdAdBos;
     const bool yeni = Kayit.ID < 0;
     const bool kodDegisti = !yeni && !EskiKod.isEmpty() && EskiKod != Kayit.GrupKodu;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    if ((yeni || kodDegisti) && KodVar(Db, tr, Kayit.GrupTuru, Kayit.GrupKodu)) return kdKodVar;
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    if ((yeni || kodDegisti) && KodVar(Db, yazma.Tr, Kayit.GrupTuru, Kayit.GrupKodu)) return kdKodVar;
 
     const int t = Kayit.GrupTuru;
     QStringList kolonlar{QStringLiteral("GRUP_TURU"), QStringLiteral("GRUP_KODU"),
@@ -278,7 +276,7 @@ TKayitDurumu GrupKaydet(fb::Database& Db, TGrupKaydi& Kayit, const QString& Eski
         atama << k + QStringLiteral(" = :") + k;
         params << u':' + k;
     }
-    fb::Statement st(&Db, &tr);
+    fb::Statement st(&Db, &yazma.Tr);
     if (yeni)
         st.SetSQL(QStringLiteral("INSERT INTO GRUPLAR (%1) VALUES (%2) RETURNING ID")
                       .arg(kolonlar.join(u','), params.join(u',')));
@@ -302,20 +300,20 @@ TKayitDurumu GrupKaydet(fb::Database& Db, TGrupKaydi& Kayit, const QString& Eski
     const int id = yeni ? st.Fields(0)->AsInteger() : Kayit.ID;
     st.Close();
 
-    OrtakIslemler::LogYaz(Db, tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti, ikGrupTanim,
+    OrtakIslemler::LogYaz(Db, yazma.Tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti, ikGrupTanim,
                           LogAciklamasi(Kayit.GrupAdi, t), 0, TDateTime(), Kayit.GrupKodu, Currency());
 
     // The codes in use follow the rename in the same transaction: a failure leaves every one of
     // them (and the group itself) as it was.
     if (kodDegisti)
         for (const auto& [tablo, kolon] : KodKolonlari(t)) {
-            fb::Statement u(&Db, &tr);
+            fb::Statement u(&Db, &yazma.Tr);
             u.SetSQL(QStringLiteral("UPDATE %1 SET %2 = :pYENIKOD WHERE %2 = :pESKIKOD").arg(tablo, kolon));
             u.ParamByName(QStringLiteral("pYENIKOD"))->SetAsString(Kayit.GrupKodu);
             u.ParamByName(QStringLiteral("pESKIKOD"))->SetAsString(EskiKod);
             u.ExecQuery();
         }
-    tr.Commit();
+    yazma.Onayla();
     Kayit.ID = id;
     return kdKaydedildi;
 }
@@ -345,14 +343,12 @@ bool GrupOku(fb::Database& Db, int ID, TGrupKaydi& Kayit) {
 }
 
 void GrupSil(fb::Database& Db, int ID) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement q(&Db, &yazma.Tr);
     q.SetSQL(QStringLiteral("DELETE FROM GRUPLAR WHERE ID = :ID"));
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
     q.ExecQuery();
-    tr.Commit();
+    yazma.Onayla();
 }
 
 int BankaGrubuSayisi() {
@@ -360,12 +356,10 @@ int BankaGrubuSayisi() {
 }
 
 int BankaGruplariniOlustur(fb::Database& Db) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    fb::Statement upd(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement upd(&Db, &yazma.Tr);
     upd.SetSQL(QStringLiteral("UPDATE GRUPLAR SET GRUP_ADI = :ADI WHERE GRUP_TURU = 0 AND GRUP_KODU = :KOD"));
-    fb::Statement ins(&Db, &tr);
+    fb::Statement ins(&Db, &yazma.Tr);
     ins.SetSQL(QStringLiteral("INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (0, :KOD, :ADI)"));
     int eklenen = 0;
     for (const auto& b : kBankaGruplari) {
@@ -379,7 +373,7 @@ int BankaGruplariniOlustur(fb::Database& Db) {
         ins.ExecQuery();
         ++eklenen;
     }
-    tr.Commit();
+    yazma.Onayla();
     return eklenen;
 }
 

@@ -26,14 +26,12 @@ bool Var(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, const QStrin
 }
 
 void Sil(fb::Database& Db, const QString& Sql, int ID) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement q(&Db, &yazma.Tr);
     q.SetSQL(Sql);
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
     q.ExecQuery();
-    tr.Commit();
+    yazma.Onayla();
 }
 
 } // namespace
@@ -76,12 +74,11 @@ TKayitHatasi IlceKaydet(fb::Database& Db, int& ID, const QString& Metin) {
     if (Metin.trimmed().isEmpty()) return khBos;
     const QString buyuk = MurvaCevirmeler::MetniBuyut(Metin).left(35);
     const bool yeni = ID < 0;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    if (yeni && Var(Db, tr, QStringLiteral("SELECT FIRST 1 ID FROM ILILCE WHERE ILILCE = :DEGER"), buyuk))
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    if (yeni &&
+        Var(Db, yazma.Tr, QStringLiteral("SELECT FIRST 1 ID FROM ILILCE WHERE ILILCE = :DEGER"), buyuk))
         return khVar;
-    fb::Statement st(&Db, &tr);
+    fb::Statement st(&Db, &yazma.Tr);
     st.SetSQL(yeni ? QStringLiteral("INSERT INTO ILILCE (ILILCE) VALUES (:ILILCE) RETURNING ID")
                    : QStringLiteral("UPDATE ILILCE SET ILILCE = :ILILCE WHERE ID = :ID"));
     st.ParamByName(QStringLiteral("ILILCE"))->SetAsString(buyuk);
@@ -89,9 +86,9 @@ TKayitHatasi IlceKaydet(fb::Database& Db, int& ID, const QString& Metin) {
     st.ExecQuery();
     const int id = yeni ? st.Fields(0)->AsInteger() : ID;
     st.Close();
-    OrtakIslemler::LogYaz(Db, tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti, ikIlIlce, Metin,
-                          0, TDateTime(), QString(), Currency());
-    tr.Commit();
+    OrtakIslemler::LogYaz(Db, yazma.Tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti, ikIlIlce,
+                          Metin, 0, TDateTime(), QString(), Currency());
+    yazma.Onayla();
     ID = id;
     return khYok;
 }
@@ -100,13 +97,11 @@ TKayitHatasi VergiDairesiKaydet(fb::Database& Db, TVergiDairesi& Kayit) {
     if (Kayit.Kodu.trimmed().isEmpty()) return khBos;
     if (Kayit.VdAdi.trimmed().isEmpty()) return khAdBos;
     const bool yeni = Kayit.ID < 0;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    if (yeni &&
-        Var(Db, tr, QStringLiteral("SELECT FIRST 1 ID FROM VERGI_DAIRELERI WHERE KODU = :DEGER"), Kayit.Kodu))
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    if (yeni && Var(Db, yazma.Tr,
+                    QStringLiteral("SELECT FIRST 1 ID FROM VERGI_DAIRELERI WHERE KODU = :DEGER"), Kayit.Kodu))
         return khVar;
-    fb::Statement st(&Db, &tr);
+    fb::Statement st(&Db, &yazma.Tr);
     st.SetSQL(yeni ? QStringLiteral("INSERT INTO VERGI_DAIRELERI (KODU, IL, VD_ADI, TELEFON, FAKS, NOTLAR) "
                                     "VALUES (:KODU, :IL, :VD_ADI, :TELEFON, :FAKS, :NOTLAR) RETURNING ID")
                    : QStringLiteral("UPDATE VERGI_DAIRELERI SET KODU = :KODU, IL = :IL, VD_ADI = :VD_ADI, "
@@ -121,9 +116,9 @@ TKayitHatasi VergiDairesiKaydet(fb::Database& Db, TVergiDairesi& Kayit) {
     st.ExecQuery();
     const int id = yeni ? st.Fields(0)->AsInteger() : Kayit.ID;
     st.Close();
-    OrtakIslemler::LogYaz(Db, tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti, ikVergiDairesi,
-                          Kayit.VdAdi, 0, TDateTime(), QString(), Currency());
-    tr.Commit();
+    OrtakIslemler::LogYaz(Db, yazma.Tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti,
+                          ikVergiDairesi, Kayit.VdAdi, 0, TDateTime(), QString(), Currency());
+    yazma.Onayla();
     Kayit.ID = id;
     return khYok;
 }

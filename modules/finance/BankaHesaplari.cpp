@@ -184,15 +184,13 @@ TBankaAdiSonucu BankaAdiKaydet(fb::Database& Db, int& ID, const QString& KisaAdi
 }
 
 void BankaAdiSil(fb::Database& Db, int ID) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement q(&Db, &yazma.Tr);
     q.SetSQL(QStringLiteral("DELETE FROM BANKA_LISTE WHERE ID = :ID"));
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
     q.ExecQuery();
     q.Close();
-    tr.Commit();
+    yazma.Onayla();
 }
 
 void BankaListesiOlustur(fb::Database& Db) {

@@ -1,6 +1,7 @@
 #include "modules/finance/GelirGiderListeleri.h"
 
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -208,14 +209,12 @@ QString HareketVarMetni(THesapTuru Tur, const QString& Kod) {
 
 bool HesapSil(fb::Database& Db, THesapTuru Tur, const QString& Kod) {
     if (HareketVar(Db, Tur, Kod)) return false;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement q(&Db, &yazma.Tr);
     q.SetSQL(QStringLiteral("DELETE FROM %1 WHERE KOD = :KOD").arg(QLatin1String(HesapTablosu(Tur))));
     q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed());
     q.ExecQuery();
-    tr.Commit();
+    yazma.Onayla();
     return true;
 }
 

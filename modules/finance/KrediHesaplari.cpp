@@ -1,6 +1,7 @@
 #include "modules/finance/KrediHesaplari.h"
 
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -72,17 +73,15 @@ std::vector<KrediHesaplama::TTaksitSatiri> Taksitler(fb::Database& Db, const QSt
 
 bool DurumYaz(fb::Database& Db, int TaksitID, int Durum) {
     if (TaksitID == 0) return false;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement q(&Db, &yazma.Tr);
     q.SetSQL(QStringLiteral("UPDATE BANKA_KREDI SET DURUM = :DURUM WHERE ID = :ID"));
     q.ParamByName(QStringLiteral("DURUM"))->SetAsInteger(Durum);
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(TaksitID);
     q.ExecQuery();
     const bool oldu = q.RowsAffected() > 0;
     q.Close();
-    tr.Commit();
+    yazma.Onayla();
     return oldu;
 }
 

@@ -172,16 +172,14 @@ void KurlariKaydet(fb::Database& Db, const QDate& Tarih, const QList<TKurSatiri>
 }
 
 int KurlariSil(fb::Database& Db, const QDate& Tarih) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement q(&Db, &yazma.Tr);
     q.SetSQL(QStringLiteral("DELETE FROM KURLAR WHERE TARIH = :TARIH"));
     q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(TDateTime::fromQDate(Tarih));
     q.ExecQuery();
     const int n = int(q.RowsAffected());
     q.Close();
-    tr.Commit();
+    yazma.Onayla();
     return n;
 }
 

@@ -64,7 +64,8 @@ public:
                                          TestSupport::sourceDir() + QStringLiteral("/data/") +
                                              QString::fromLatin1(YonetimVeritabani::TasarimDosyasi));
         if (!YonetimVeritabani::Hazirla(yonetimTasarimi, VeriKlasoru(), 437, TestSupport::adminPassword()))
-            throw std::runtime_error("YONETIM.FDB could not be made");
+            throw std::runtime_error("YONETIM.FDB could not be made in " + VeriKlasoru().toStdString() +
+                                     ":\n" + Hatalari(yonetimTasarimi.Tablolar()).toStdString());
         yonetimTasarimi.Tablolar().BaglantiyiKapat();
         yonetimTasarimi.SetDefaultDatabase(nullptr);
         Yonetim = TestSupport::databaseFor(VeriKlasoru() + QStringLiteral("/YONETIM.FDB"));
@@ -97,6 +98,15 @@ public:
     YonetimIslemleri::TFirmaYiliOrtami Ortam;
 
 private:
+    // What the designer was told when it could not make or open the database: its own notes and
+    // the engine's reason for each statement that failed.
+    static QString Hatalari(const VeriTasarimi::TFirebirdDatabaseDesigner& d) {
+        QStringList r = d.VeritabaniBaglantiHatalari.items();
+        for (const auto& h : d.DDLHatalari)
+            r << h.Nesne + QStringLiteral(": ") + h.SQL.left(300) + QStringLiteral(" -> ") + h.Hata;
+        return r.join(u'\n');
+    }
+
     QString fOnek;
     QTemporaryDir fKlasor;
     fb::Database fFirmaDb;

@@ -12,8 +12,8 @@ namespace {
 TEST(BildirimSunucu, AMessageFromASecondConnectionRaisesTheAlert) {
     if (TestSupport::testServer().isEmpty()) GTEST_SKIP() << "no test server";
     const QString yol = BelgeTest::VeritabaniYolu(QStringLiteral("ILETI_SUNUCU"));
-    BelgeTest::FirmaYiliOlustur(yol);
     const QString sunucuYolu = TestSupport::testServer() + u':' + yol;
+    BelgeTest::FirmaYiliOlustur(sunucuYolu);
     if (!MurvaDB::AktifKullanici) MurvaDB::AktifKullanici = std::make_unique<MurvaDB::TKullaniciBilgisi>();
     MurvaDB::AktifKullanici->KullaniciKodu = QStringLiteral("AHMET");
     {

@@ -20,8 +20,8 @@ namespace {
 TEST(IletiEkranlariSunucu, AMessageFromAnotherConnectionAlertsOnceAndShowsInTheInbox) {
     if (TestSupport::testServer().isEmpty()) GTEST_SKIP() << "no test server";
     const QString yol = BelgeTest::VeritabaniYolu(QStringLiteral("ILETI_EKRAN_SUNUCU"));
-    BelgeTest::FirmaYiliOlustur(yol);
     const QString sunucuYolu = TestSupport::testServer() + u':' + yol;
+    BelgeTest::FirmaYiliOlustur(sunucuYolu);
     if (!MurvaDB::AktifKullanici) MurvaDB::AktifKullanici = std::make_unique<MurvaDB::TKullaniciBilgisi>();
     MurvaDB::AktifKullanici->KullaniciKodu = QStringLiteral("AHMET");
     MurvaDB::AktifKullanici->AdiSoyadi = QStringLiteral("Ahmet Şahin");

@@ -15,8 +15,8 @@ namespace {
 TEST(IletilerSunucu, BirBaglantidakiIletiDigerindeBirIkazVerir) {
     if (TestSupport::testServer().isEmpty()) GTEST_SKIP() << "no test server";
     const QString yol = BelgeTest::VeritabaniYolu(QStringLiteral("ILETILER_SUNUCU"));
-    BelgeTest::FirmaYiliOlustur(yol);
     const QString sunucuYolu = TestSupport::testServer() + u':' + yol;
+    BelgeTest::FirmaYiliOlustur(sunucuYolu);
     {
         auto alan = TestSupport::databaseFor(sunucuYolu);
         alan->Open();

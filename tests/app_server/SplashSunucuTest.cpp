@@ -9,6 +9,7 @@
 #include "core/schema/YonetimIslemleri.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "platform/types/ScopeGuard.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -142,11 +143,29 @@ namespace {
 QString TekDeger(fb::Database& Db, const QString& Sql) {
     return TestSupport::IlkAlan(Db, Sql).trimmed();
 }
+
+// The start window gives the designer the workstation's login for every database it makes on a
+// server; a case that connects with a login of its own puts that back to none however it ends.
+auto UygulamaGirisiniSifirla() {
+    return TScopeGuard([] { VeriTasarimi::UygulamaGirisi = {}; });
+}
+
+// The test server without the program's own login, as a fresh server is: the login a first start
+// makes is made with a password of that start, so one left by an earlier run would refuse it.
+void ProgramGirisiniKaldir() {
+    auto db = TestSupport::createServerDatabase(QStringLiteral("program-girisi"));
+    TestSupport::Calistir(
+        *db, QStringLiteral("EXECUTE BLOCK AS BEGIN IF (EXISTS(SELECT 1 FROM SEC$USERS WHERE SEC$USER_NAME = "
+                            "'%1')) THEN EXECUTE STATEMENT 'DROP USER %1'; END")
+                 .arg(QLatin1String(OturumAyarlari::UygulamaKullanicisiVarsayilan)));
+    db->DropDatabase();
+}
 } // namespace
 
 TEST(SplashSunucu, IsYeriSunucudaKendiGirisiVeProgramRoluyleCalisir) {
     const QString sunucu = TestSupport::testServer();
     ASSERT_FALSE(sunucu.isEmpty()) << "the test server is not configured";
+    const auto girisSifirla = UygulamaGirisiniSifirla();
     TOrtam o;
     // The office's set-up: the workstations' own login, the administrator's kept apart.
     const QString kullanici =
@@ -201,7 +220,6 @@ TEST(SplashSunucu, IsYeriSunucudaKendiGirisiVeProgramRoluyleCalisir) {
                            QStringLiteral("YONETICI_YOK"));
     ASSERT_TRUE(s.YonetimVeritabaninaBaglan(false)) << o.Mesajlar.Metinler.join('\n').toStdString();
     EXPECT_EQ(TekDeger(s.dbYonetim(), QStringLiteral("SELECT CURRENT_USER FROM RDB$DATABASE")), kullanici);
-    VeriTasarimi::UygulamaGirisi = {};
 }
 
 // A workstation of a fresh start works on the server with the program's own login and role; the
@@ -209,6 +227,9 @@ TEST(SplashSunucu, IsYeriSunucudaKendiGirisiVeProgramRoluyleCalisir) {
 TEST(SplashSunucu, IlkAcilistaProgramKullanicisiylaBaglanir) {
     const QString sunucu = TestSupport::testServer();
     ASSERT_FALSE(sunucu.isEmpty()) << "the test server is not configured";
+    const auto girisSifirla = UygulamaGirisiniSifirla();
+    ProgramGirisiniKaldir();
+    const TScopeGuard girisiKaldir([] { ProgramGirisiniKaldir(); });
     TOrtam o;
     const QString anahtar = OturumAyarlari::OturumAyarlariAnahtari();
     o.Ayarlar->deleteValue(anahtar, QString::fromUtf16(OturumAyarlari::FirebirdKullanicisiDegeri));
@@ -238,5 +259,4 @@ TEST(SplashSunucu, IlkAcilistaProgramKullanicisiylaBaglanir) {
         }
         if (tr.InTransaction()) tr.Rollback();
     }
-    VeriTasarimi::UygulamaGirisi = {};
 }

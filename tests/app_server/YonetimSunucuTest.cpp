@@ -3,6 +3,7 @@
 #include "tests/app/YonetimOrtami.h"
 
 #include "core/schema/VeritabaniOlusturucu.h"
+#include "platform/types/ScopeGuard.h"
 
 #include <QUuid>
 
@@ -100,10 +101,13 @@ TEST(YonetimSunucu, ANewFirmYearGivesTheWorkstationsLoginItsRights) {
     TOrtam o(TestSupport::testServer());
     const QString kullanici =
         QStringLiteral("KAVLOR_") + QUuid::createUuid().toString(QUuid::Id128).left(8).toUpper();
-    VeriTasarimi::UygulamaGirisi = {kullanici, QStringLiteral("calisma-2")};
-    FirmaYiliAc(*o.Yonetim, o.FirmaTasarimi, o.VeriKlasoru(), 2024, QStringLiteral("ABC"),
-                QStringLiteral("Çağlar"), 437, o.Ortam.SunucuKullanici, o.Ortam.SunucuSifresi);
-    VeriTasarimi::UygulamaGirisi = {};
+    {
+        // The workstation's login goes back to none however the opening ends.
+        const TScopeGuard girisSifirla([] { VeriTasarimi::UygulamaGirisi = {}; });
+        VeriTasarimi::UygulamaGirisi = {kullanici, QStringLiteral("calisma-2")};
+        FirmaYiliAc(*o.Yonetim, o.FirmaTasarimi, o.VeriKlasoru(), 2024, QStringLiteral("ABC"),
+                    QStringLiteral("Çağlar"), 437, o.Ortam.SunucuKullanici, o.Ortam.SunucuSifresi);
+    }
     fb::Database firma;
     firma.DBName = FirmaYiliDosyasi(o.VeriKlasoru(), 2024, QStringLiteral("ABC"));
     firma.UserName = kullanici;

@@ -1,6 +1,7 @@
 // A firm-year database created from the shipped design through the server: its objects, a second
 // open, and the change events that reach another workstation's connection.
 #include "platform/firebird/EventAlerter.h"
+#include "platform/types/ScopeGuard.h"
 #include "tests/core/schema/FirmaYiliTestOrtami.h"
 
 #include <QCoreApplication>
@@ -106,6 +107,9 @@ TEST_F(FirmaYiliSunucu, YeniVeritabaniTasarimdakiHerNesneyiTasir) {
 TEST_F(FirmaYiliSunucu, IkinciAcilisHicbirSeyDegistirmez) {
     const QString once = NesneSayilari(B());
     const int versiyon = B().Deger(QStringLiteral("SELECT VERSION FROM DBVERSION")).toInt();
+    // The suite's database goes back to the version it was made with, for the cases after this one.
+    const TScopeGuard geriAl(
+        [versiyon] { B().Calistir({QStringLiteral("UPDATE DBVERSION SET VERSION = %1").arg(versiyon)}); });
 
     const TIkinciAcilis ayni = TekrarAc(*fTasarim, *fYol, versiyon);
     EXPECT_TRUE(ayni.Sonuc) << ayni.Hatalar.toStdString();

@@ -48,7 +48,7 @@ KAVLOR_TEST_COCUGU(EFaturaIsci) {
 TEST(EFaturaNoSunucu, WorkstationsGetDistinctConsecutiveNumbers) {
     if (TestSupport::testServer().isEmpty()) GTEST_SKIP() << "no test server";
     const QString yol = VeritabaniYolu(QStringLiteral("EFATURA_NO"));
-    FirmaYiliOlustur(yol);
+    FirmaYiliOlustur(SunucuYolu(yol));
     std::vector<std::unique_ptr<QProcess>> isciler;
     for (int i = 0; i < Surec; ++i) {
         auto p = std::make_unique<QProcess>();

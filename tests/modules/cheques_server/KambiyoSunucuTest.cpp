@@ -95,7 +95,7 @@ protected:
         if (TestSupport::testServer().isEmpty()) GTEST_SKIP() << "no test server";
         ProgramAyarlari::AyarKaynagiAyarla(&fAyarlar);
         fYol = VeritabaniYolu(QStringLiteral("KAMBIYO_SUNUCU"));
-        FirmaYiliOlustur(fYol);
+        FirmaYiliOlustur(SunucuYolu(fYol));
         fDb = TestSupport::databaseFor(SunucuYolu(fYol));
         fDb->Open();
     }

@@ -58,7 +58,14 @@ inline void FirmaYiliOlustur(const QString& Yol) {
     const bool ok = tasarim.Tablolar().CreateDataBase(Yol, true, 1, true, false, false,
                                                       TestSupport::adminUser(), TestSupport::adminPassword());
     tasarim.SetDefaultDatabase(nullptr);
-    if (!ok) throw std::runtime_error("firm-year database could not be created");
+    if (ok) return;
+    // The designer's own notes and the engine's reason for each statement that failed.
+    const TFirebirdDatabaseDesigner& d = tasarim.Tablolar();
+    QStringList hatalar = d.VeritabaniBaglantiHatalari.items();
+    for (const auto& h : d.DDLHatalari)
+        hatalar << h.Nesne + QStringLiteral(": ") + h.SQL.left(300) + QStringLiteral(" -> ") + h.Hata;
+    throw std::runtime_error("firm-year database could not be created at " + Yol.toStdString() + ":\n" +
+                             hatalar.join(u'\n').toStdString());
 }
 
 // One firm-year database for the whole program (made on first use, removed at exit).

@@ -126,7 +126,7 @@ protected:
     void SetUp() override {
         if (TestSupport::testServer().isEmpty()) GTEST_SKIP() << "no test server";
         fYol = VeritabaniYolu(QStringLiteral("BELGE_SUNUCU"));
-        FirmaYiliOlustur(fYol);
+        FirmaYiliOlustur(SunucuYolu(fYol));
         fDb = TestSupport::databaseFor(SunucuYolu(fYol));
         fDb->Open();
     }

@@ -13,8 +13,8 @@ using namespace BelgeTest;
 TEST(KurlarSunucu, WorkstationsFetchingTheSameDayAtOnceLeaveOneRowPerCurrency) {
     if (TestSupport::testServer().isEmpty()) GTEST_SKIP() << "no test server";
     const QString yol = VeritabaniYolu(QStringLiteral("KUR_SUNUCU"));
-    FirmaYiliOlustur(yol);
     const QString sunucuYolu = TestSupport::testServer() + QLatin1Char(':') + yol;
+    FirmaYiliOlustur(sunucuYolu);
     TSahteKurSunucusu kurlar;
     KurSunucusu() = kurlar.Adres();
     const QDate ilk(2024, 4, 1);

@@ -123,7 +123,7 @@ protected:
     void SetUp() override {
         if (TestSupport::testServer().isEmpty()) GTEST_SKIP() << "no test server";
         fYol = VeritabaniYolu(QStringLiteral("EBELGE_SUNUCU"));
-        FirmaYiliOlustur(fYol);
+        FirmaYiliOlustur(SunucuYolu(fYol));
         fDb = TestSupport::databaseFor(SunucuYolu(fYol));
         fDb->Open();
     }

@@ -75,7 +75,7 @@ KAVLOR_TEST_COCUGU(SatisKaydeden) {
 TEST(FaturaStokSunucu, FourSalesOfTheLastUnitsAtOnceNeverSellMoreThanTheStockWithoutTheQuestion) {
     if (TestSupport::testServer().isEmpty()) GTEST_SKIP() << "no test server";
     const QString yol = VeritabaniYolu(QStringLiteral("FATURA_STOK"));
-    FirmaYiliOlustur(yol);
+    FirmaYiliOlustur(SunucuYolu(yol));
     auto db = TestSupport::databaseFor(SunucuYolu(yol));
     db->Open();
     Calistir(*db, {QStringLiteral("INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('FKC1', 'FK TİCARET "

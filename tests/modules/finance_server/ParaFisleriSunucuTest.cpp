@@ -202,7 +202,7 @@ protected:
     void SetUp() override {
         if (TestSupport::testServer().isEmpty()) GTEST_SKIP() << "no test server";
         fYol = VeritabaniYolu(QStringLiteral("PARA_FISLERI"));
-        FirmaYiliOlustur(fYol);
+        FirmaYiliOlustur(SunucuYolu(fYol));
         fDb = TestSupport::databaseFor(SunucuYolu(fYol));
         fDb->Open();
         Calistir(*fDb,
