@@ -101,6 +101,13 @@ void ZIZTablo::SetTasarim(TVeriTAsarimi* Value) {
     DatasetTipiDegisti();
 }
 
+void ZIZTablo::TasarimSiliniyor() {
+    // The freed design's connections go with it: the back-ends and the runner made on them let
+    // them go, and the next open follows the default design of the moment.
+    fTasarim = nullptr;
+    SetTasarim(nullptr);
+}
+
 void ZIZTablo::DatabaseTipiDegisti() {
     ArkaKapat(fFibDataSet.get());
     ArkaKapat(fFDQuery.get());
@@ -411,6 +418,9 @@ void ZIZTablo::OzelAlanEkle(const QString& AlanAdi, const QString& AsAlanAdi, bo
 
 void ZIZTablo::SorguHazirla() {
     if (fSorguCalistir) return;
+    // A table whose design was freed (or that was made before there was any) follows the default
+    // design of the moment, as one made without a design does.
+    if (!fTasarim && VarsayilanVeriTasarimi) SetTasarim(VarsayilanVeriTasarimi);
     switch (DataSetTipi()) {
     case dstFibDataSet:
         fSorguCalistir = std::make_unique<TSorguCalistir>(QString(), dtHariciDataSet, fFibDataSet.get(),

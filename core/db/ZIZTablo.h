@@ -78,7 +78,7 @@ public:
     // ---- design and back-end
     VeriTasarimi::TVeriTAsarimi* Tasarim() const { return fTasarim; }
     void SetTasarim(VeriTasarimi::TVeriTAsarimi* Value);
-    void TasarimSiliniyor() override { fTasarim = nullptr; }
+    void TasarimSiliniyor() override;
     VeriTasarimi::TVeriTAsarimi* GecerliTasarim() const;
     void DatabaseTipiDegisti() override;
     void DatasetTipiDegisti();

@@ -17,6 +17,16 @@ using namespace CariTest;
 
 class CariListesiTest : public TCariTesti {
 protected:
+    // The firm-year is the suite's: each case starts without the accounts, groups, movements,
+    // reconciliations, stored files and chart accounts an earlier one typed in.
+    void SetUp() override {
+        TCariTesti::SetUp();
+        BelgeTest::Calistir(Db(),
+                            {QStringLiteral("DELETE FROM MUTABAKAT"), QStringLiteral("DELETE FROM ISLEMLER"),
+                             QStringLiteral("DELETE FROM ISLEMLISTE"), QStringLiteral("DELETE FROM GRUPLAR"),
+                             QStringLiteral("DELETE FROM CARI"), QStringLiteral("DELETE FROM DOSYALAR"),
+                             QStringLiteral("DELETE FROM HESAPPLANI")});
+    }
     void Cari(const QString& Kod, const QString& Unvan, int HesapTipi = 0, const QString& Grup = {},
               int DovizCinsi = 0, const QString& Pasif = QStringLiteral("F")) {
         BelgeTest::Calistir(Db(),

@@ -216,6 +216,9 @@ TEST_F(CariRaporEkranlari, ScreensAreRegisteredUnderTheirClassNames) {
                           "TCari_AlisOdemeRaporu", "TCari_Hareket_TCVKN", "TCari_HareketGormeyenCariler",
                           "TCari_SonSatisTarihleri", "TCari_Teminatlar", "TFatura_Cari_Bazli_Satislar"})
         EXPECT_NE(ModulKaydi::EkranSinifiBul(QString::fromLatin1(s)), nullptr) << s;
+    // An active account that has never moved is on the list of accounts without movements.
+    Calistir(
+        "UPDATE OR INSERT INTO CARI (KODU, UNVANI) VALUES ('EKR-SON', 'HAREKETSİZ HESAP') MATCHING (KODU)");
     const std::unique_ptr<QWidget> h_(SonTarihListesiSatiri(false).Olustur());
     auto& h = *qobject_cast<TCari_SonTarihListesi*>(h_.get());
     h.FrameKontrol1->Hazirla();

@@ -115,7 +115,12 @@ TEST_F(KambiyoHareketleriTest, ThreeSlipsShowNewestFirstUnderTheHeaderAndADateKe
                              g->ColumnByName(g->objectName() + QStringLiteral("Sira"))->Index()),
               QStringLiteral("1."));
 
-    // Sorting by date: the slips of one date follow in the same direction.
+    // Sorting by date: the slips of one date follow in the same direction. The list is one
+    // instance for the run: the order clicked here is taken off again when the case ends.
+    struct TSiralamaGeriAl {
+        TcxGridTableView* g;
+        ~TSiralamaGeriAl() { g->ClearSorting(); }
+    } siralamaGeriAl{g};
     TestSupport::modalIcinde([&] {
         ASSERT_TRUE(KartTest::Gorundu(l));
         QHeaderView* h = g->Site()->horizontalHeader();

@@ -601,7 +601,9 @@ TEST_F(KambiyoBordroEkrani, APrintIsPreparedOnlyForAStoredSlipAndAnIssuedNoteIsN
     EXPECT_FALSE(yeni.YazdirmaHazirla());
     EXPECT_EQ(fMesaj.Mesajlar, QStringList{"DİKKAT !!|Önce kayıt işlemini yapınız"});
 
-    // Two stored slips: a received cheque's entry and an issued note's.
+    // Two stored slips: a received cheque's entry and an issued note's, on an account of the firm.
+    BelgeTest::Calistir(Db(), {"UPDATE OR INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES "
+                               "('120 01', 'Deniz Ticaret', 0) MATCHING (KODU)"});
     const auto kaydet = [&](int IslemKodu, const char* BelgeNo) {
         KambiyoBordrosu::TBordro b;
         b.IslemKodu = IslemKodu;

@@ -66,6 +66,8 @@ protected:
         MuhasebeModulunuKaydet();
     }
     void TearDown() override {
+        // The screens were made on this case's firm-year: the next case makes its own.
+        FrameleriSerbestBirak();
         Kitaplik::EkranArayuzunuAyarla(nullptr);
         TDefterTesti::TearDown();
     }
