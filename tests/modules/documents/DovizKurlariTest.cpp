@@ -10,6 +10,7 @@
 #include "tests/modules/documents/SahteKurSunucusu.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 using namespace OrtakIslemler;
 using namespace BelgeTest;
@@ -394,7 +395,8 @@ TEST_F(KurTesti, AFailedStartOfDayDownloadIsNotRepeatedByTheLookUpsAfterIt) {
 }
 
 TEST(MerkezBankasiDovizKurlari, TheServerAddressIsASessionSetting) {
-    os::SettingsStore depo(TestSupport::suiteTempDir() + QStringLiteral("/kur-ayarlari.ini"));
+    const QTemporaryDir klasor(TestSupport::suiteTempDir() + QStringLiteral("/kur-ayarlari-XXXXXX"));
+    os::SettingsStore depo(klasor.filePath(QStringLiteral("kur-ayarlari.ini")));
     EXPECT_EQ(MerkezBankasiAdresiOku(depo), "https://www.tcmb.gov.tr/");
     ASSERT_TRUE(depo.writeString(Kitaplik::OturumAyarlariAnahtari(),
                                  QString::fromUtf16(MerkezBankasiAdresiDegeri),
