@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
 using namespace OrtakIslemler;
 using namespace BelgeTest;
@@ -209,6 +210,14 @@ TEST(MerkezBankasiDovizKurlari, TheWaitShowsProgressAndACancelEndsItAtOnce) {
     EXPECT_EQ(o.DovizSayisi(), 4);
     EXPECT_EQ(ekran.Bitir, 2);
     Kitaplik::EkranArayuzunuAyarla(nullptr);
+    // The given-up transfer ends by its time-out; the cases after this one find no lease of the
+    // HTTP library left by it.
+    net::curl::UnloadWhenIdle();
+    QElapsedTimer bitis;
+    bitis.start();
+    while (net::curl::Loaded() && bitis.elapsed() < 30000)
+        QThread::msleep(20);
+    EXPECT_FALSE(net::curl::Loaded());
 }
 
 TEST_F(KurTesti, ASaturdayGetsFridaysBulletinUnderItsOwnDate) {
