@@ -381,6 +381,9 @@ void TStok_FiyatBilgisi_Sorgula::Hazirla(const QString& StokKodu, const QString&
             bool& b;
             ~TBitir() { b = false; }
         } bitir{fHazirlaniyor};
+        // The window is kept between openings: every opening lists by the usual count again.
+        for (TcxSpinEdit* e : {aSonIslemSayisiSatis, aSonIslemSayisiAlis, aSonIslemSayisiCari})
+            e->SetValue(Variant(VarsayilanListelemeSayisi));
         QWidget* sekme = CariKodu.trimmed().isEmpty() ? tabTahihsel : tabCariHesap;
         Sayfalar->setCurrentWidget(sekme);
         if (sekme == tabCariHesap) dxListelemSayisi->setVisible(true);

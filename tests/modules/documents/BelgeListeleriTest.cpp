@@ -138,6 +138,7 @@ TEST_F(BelgeListeleriTest, CommandsReadBranchesDocumentsAndTheProductsSummed) {
     EXPECT_EQ(u[1].Kodu, QStringLiteral("LST2"));
     EXPECT_EQ(u[1].Birim2, QStringLiteral("Kg")) << "no second unit: the first";
     EXPECT_DOUBLE_EQ(u[1].Miktar2, 3) << "no ratio: the quantity";
+    Calistir(Db(), {QStringLiteral("DELETE FROM CARI_ADRES WHERE CARI_KODU = 'LST-A'")});
 }
 
 TEST_F(BelgeListeleriTest, CancelSetsEveryRowToCancelledAndUndoGivesEachRowItsOwnKind) {

@@ -271,6 +271,7 @@ TEST_F(BelgeZinciri, DeleteRemovesClosingLinksBothWaysAndTheVoucher) {
                   .toStdString(),
               "2"); // the payment stays
     EXPECT_FALSE(fZincir->BelgeyiSil(id));
+    Calistir(Db(), {"DELETE FROM CARI_KAPATMA WHERE ISLEM_ID = -6 AND KAPATAN_ISLEM_ID = -7"});
 }
 
 TEST_F(BelgeZinciri, DeleteRunsTheCallersStepsInItsTransaction) {

@@ -10,6 +10,8 @@
 #include "tests/modules/documents/SahteKurSunucusu.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
 
 using namespace OrtakIslemler;
 using namespace BelgeTest;
@@ -208,6 +210,14 @@ TEST(MerkezBankasiDovizKurlari, TheWaitShowsProgressAndACancelEndsItAtOnce) {
     EXPECT_EQ(o.DovizSayisi(), 4);
     EXPECT_EQ(ekran.Bitir, 2);
     Kitaplik::EkranArayuzunuAyarla(nullptr);
+    // The given-up transfer ends by its time-out; the cases after this one find no lease of the
+    // HTTP library left by it.
+    net::curl::UnloadWhenIdle();
+    QElapsedTimer bitis;
+    bitis.start();
+    while (net::curl::Loaded() && bitis.elapsed() < 30000)
+        QThread::msleep(20);
+    EXPECT_FALSE(net::curl::Loaded());
 }
 
 TEST_F(KurTesti, ASaturdayGetsFridaysBulletinUnderItsOwnDate) {
@@ -394,7 +404,8 @@ TEST_F(KurTesti, AFailedStartOfDayDownloadIsNotRepeatedByTheLookUpsAfterIt) {
 }
 
 TEST(MerkezBankasiDovizKurlari, TheServerAddressIsASessionSetting) {
-    os::SettingsStore depo(TestSupport::suiteTempDir() + QStringLiteral("/kur-ayarlari.ini"));
+    const QTemporaryDir klasor(TestSupport::suiteTempDir() + QStringLiteral("/kur-ayarlari-XXXXXX"));
+    os::SettingsStore depo(klasor.filePath(QStringLiteral("kur-ayarlari.ini")));
     EXPECT_EQ(MerkezBankasiAdresiOku(depo), "https://www.tcmb.gov.tr/");
     ASSERT_TRUE(depo.writeString(Kitaplik::OturumAyarlariAnahtari(),
                                  QString::fromUtf16(MerkezBankasiAdresiDegeri),

@@ -119,6 +119,11 @@ TEST_F(OrtakTest, RiskTotalCountsOpenAccountPapersAndUninvoicedNotes) {
     fOrtak->dsCariBakiyeBul.Open();
     EXPECT_EQ(fOrtak->dsCariBakiyeBul.FieldByName(QStringLiteral("BAKIYE"))->AsCurrency(),
               Currency::fromRaw(7500000));
+    fOrtak->dsCariBakiyeBul.Close();
+    Calistir(Db(), {QStringLiteral("DELETE FROM ISLEMLISTE WHERE ID IN (9201, 9202, 9203)"),
+                    QStringLiteral("DELETE FROM KAMBIYO WHERE ID IN (9201, 9202, 9203)"),
+                    QStringLiteral("DELETE FROM ISLEMLER WHERE ID IN (9201, 9202, 9203, 9204)"),
+                    QStringLiteral("DELETE FROM CARI WHERE ID IN (9201, 9202)")});
 }
 
 TEST_F(OrtakTest, RefreshReopensOnlyTheRequestedLists) {

@@ -124,6 +124,7 @@ protected:
     }
     void TearDown() override {
         fFatura.reset();
+        if (!fGeriAl.isEmpty()) Calistir(Db(), fGeriAl);
         for (int t = KodGirisi::slGrup; t <= KodGirisi::slPlasiyer; ++t)
             KodGirisi::SecimListesiAyarla(KodGirisi::TSecimListesiTuru(t), nullptr);
         IslemBaslik::DovizKuruBul = nullptr;
@@ -184,6 +185,8 @@ protected:
                      .arg(id % 7 + 1)
                      .arg((id % 7 + 1) * 10);
         Calistir(Db(), k);
+        fGeriAl << QStringLiteral("DELETE FROM ISLEMLER WHERE ISLEM_ID = %1").arg(IslemID)
+                << QStringLiteral("DELETE FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(IslemID);
     }
     QStringList Kodlar() const {
         QStringList r;
@@ -195,6 +198,7 @@ protected:
     std::unique_ptr<QWidget> fHost;
     std::unique_ptr<TFatura> fFatura;
     QList<int> fAcilanListeler; // the pick lists opened, by kind
+    QStringList fGeriAl;        // removes at the end what the case wrote itself
 };
 
 TEST_F(FaturaEkraniTest, ZincirIskontoKlavyeden) {
@@ -529,6 +533,7 @@ TEST_F(FaturaEkraniTest, KlavyedenYazilanFaturaKaydedilir) {
         OrtakIslemler::YevmiyeServisiAyarla(nullptr);
     });
     Calistir(Db(), {QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('M72', 'KAYIT TİCARET')")});
+    fGeriAl << QStringLiteral("DELETE FROM CARI WHERE KODU = 'M72'");
     TFatura& f = Ekran();
     TBekci bekci("faturanın kaydı");
     f.Bas.aCariKodu_BH->setFocus();
@@ -544,6 +549,8 @@ TEST_F(FaturaEkraniTest, KlavyedenYazilanFaturaKaydedilir) {
     f.FrameKontrol1->Kaydet(false);
     const int id = f.FrameKontrol1->IslemID;
     ASSERT_GT(id, 0) << mesajlar.Kutular.join(u'\n').toStdString();
+    for (const char* tablo : {"ISLEMLER", "MUHFISLISTE", "MUHFISI", "ISLEMLISTE"})
+        fGeriAl << QStringLiteral("DELETE FROM %1 WHERE ISLEM_ID = %2").arg(QLatin1String(tablo)).arg(id);
     EXPECT_EQ(Satirlar(Db(), QStringLiteral("SELECT ISLEM_KODU, BELGE_NO, CARI_KOD, TUTAR FROM ISLEMLISTE "
                                             "WHERE ISLEM_ID = %1")
                                  .arg(id)),
@@ -776,6 +783,7 @@ TEST_F(FaturaEkraniTest, BulunamayanSatirKoduSoylenirVeKalir) {
 TEST_F(FaturaEkraniTest, GelirListesindenSonraOdakSatirda) {
     Calistir(Db(), {QStringLiteral("INSERT INTO GELIR (ID, KOD, ADI, KDV_ORAN) VALUES (97401, 'GT1', "
                                    "'Hizmet Geliri', 20)")});
+    fGeriAl << QStringLiteral("DELETE FROM GELIR WHERE ID = 97401");
     KodGirisi::SecimListesiAyarla(KodGirisi::slGelir, [](const KodGirisi::TSecimIstegi&, QString& Kod) {
         QDialog d(QApplication::activeWindow());
         auto* ara = new QLineEdit(&d);
@@ -961,6 +969,8 @@ TEST_F(FaturaEkraniTest, DepoTevkifatVeOzelKodHucreleri) {
                                    "VALUES (97201, 12, '5/10', 'Yarı', 5, 10)"),
                     QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) "
                                    "VALUES (97202, 14, 'B3', 'Bölge 3')")});
+    fGeriAl << QStringLiteral("DELETE FROM GRUPLAR WHERE ID IN (97201, 97202)")
+            << QStringLiteral("DELETE FROM DEPO WHERE DEPO_KODU = 'D72'");
     QList<std::pair<int, QString>> istenen;
     QString cevap;
     for (auto tur : {KodGirisi::slDepo, KodGirisi::slGrup})
@@ -1030,6 +1040,8 @@ TEST_F(FaturaEkraniTest, KodHucrelerininDugmeleri) {
                                    "VALUES (97301, 12, '7/10', 'Yedi', 7, 10)"),
                     QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) "
                                    "VALUES (97302, 61, 'K10', 'Kod 10')")});
+    fGeriAl << QStringLiteral("DELETE FROM GRUPLAR WHERE ID IN (97301, 97302)")
+            << QStringLiteral("DELETE FROM DEPO WHERE DEPO_KODU = 'D73'");
     QList<std::pair<int, QString>> istenen;
     QString cevap;
     for (auto tur : {KodGirisi::slDepo, KodGirisi::slGrup, KodGirisi::slStok})

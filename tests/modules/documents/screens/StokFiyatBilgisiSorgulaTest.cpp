@@ -129,6 +129,19 @@ TEST_F(StokFiyatBilgisiSorgula, OpensOnTheAccountTabAndListsByTheCount) {
     EXPECT_FALSE(r);
 }
 
+// The window is kept between openings: a count raised in one opening does not carry to the next.
+TEST_F(StokFiyatBilgisiSorgula, EveryOpeningListsByTheUsualCount) {
+    EXPECT_FALSE(Goster(QStringLiteral("FD-KALEM"), QStringLiteral("FD-CARI"), [this] {
+        SayiYaz(fDialog->aSonIslemSayisiCari, "50");
+        QTest::keyClick(fDialog, Qt::Key_F1);
+        EXPECT_EQ(fDialog->grCariFiyat->RecordCount(), 50);
+    }));
+    EXPECT_FALSE(Goster(QStringLiteral("FD-KALEM"), QStringLiteral("FD-CARI"), [this] {
+        EXPECT_EQ(fDialog->aSonIslemSayisiCari->Value().toInt(), 20);
+        EXPECT_EQ(fDialog->grCariFiyat->RecordCount(), 20);
+    }));
+}
+
 // The latest purchases: a row in USD gives its currency price and USD, one in local money its
 // price and 0; a zero price cannot be chosen; closing after an earlier choice returns false.
 TEST_F(StokFiyatBilgisiSorgula, ChoosingPricesWithTheKeyboard) {
