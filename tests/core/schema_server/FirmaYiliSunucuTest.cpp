@@ -121,8 +121,6 @@ TEST_F(FirmaYiliSunucu, IkinciAcilisHicbirSeyDegistirmez) {
         EXPECT_TRUE(k.startsWith(QStringLiteral("UPDATE DBVERSION"))) << k.left(400).toStdString();
     EXPECT_EQ(B().Deger(QStringLiteral("SELECT VERSION FROM DBVERSION")).toInt(), versiyon + 1);
     EXPECT_EQ(Yazi(NesneSayilari(B())), Yazi(once));
-    // The suite's other cases see the database as it was made.
-    B().Calistir({QStringLiteral("UPDATE DBVERSION SET VERSION = %1").arg(versiyon)});
 }
 
 // The agenda triggers and the new-message procedure post their events at commit; a listener on a
