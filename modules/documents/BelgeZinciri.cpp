@@ -463,6 +463,16 @@ void KayitYapilamadi() {
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }
 
+int BelgeyiKaydetEkrandan(fb::Database& Db, TBelgeKaydi& Belge) {
+    SayacServisi::TSayacServisi sayac(&Db);
+    try {
+        return TBelgeZinciri(Db, sayac).BelgeKaydet(Belge);
+    } catch (...) {
+        KayitYapilamadi();
+        throw;
+    }
+}
+
 void YeniKaydiBekleterek(const std::function<void()>& Is) {
     const auto bitir = [] {
         if (--gYeniKayitBekletme == 0 && std::exchange(gYeniKayitBekliyor, false))

@@ -190,6 +190,9 @@ void KayitTamamlandi(bool Goster);
 // A save that failed or was refused: the busy cursor ends; no new record follows (what was typed
 // stays on the screen to be mended).
 void KayitYapilamadi();
+// A screen's save of one document: the chain with a counter of its own; when the save fails the
+// busy cursor ends (KayitYapilamadi) and the error goes on to the caller. Returns the document's id.
+int BelgeyiKaydetEkrandan(fb::Database& Db, TBelgeKaydi& Belge);
 // Runs Is (a save and the print that follows it with KAYDET_YAZDIR) with the new record of a
 // finished save held back until Is is done, so that the print finds the saved document on the
 // screen and not an empty new one. The held-back new record starts after Is, also when Is throws

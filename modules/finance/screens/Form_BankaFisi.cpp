@@ -5,7 +5,6 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
-#include "core/schema/SayacServisi.h"
 #include "modules/common/DovizKurlari.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/EkranYardimcilari.h"
@@ -481,13 +480,7 @@ bool TBanka_Fisi_Sanal::FisiKaydet() {
     TBelgeKaydi belge;
     BelgeyiKur(g, belge);
     belge.LogAciklama = g.Aciklama;
-    SayacServisi::TSayacServisi sayac(Db());
-    try {
-        IslemID = TBelgeZinciri(*Db(), sayac).BelgeKaydet(belge);
-    } catch (...) {
-        KayitYapilamadi();
-        throw;
-    }
+    IslemID = BelgeyiKaydetEkrandan(*Db(), belge);
     YevmiyeKontrol(*Db(), IslemID);
     KayitTamamlandi(true);
     Hazirla();

@@ -178,13 +178,7 @@ bool TTaksit_Detay_Sanal::Kontrol() {
     belge.Baslik.ISLEM_ID = IslemID > 0 ? IslemID : 0;
     belge.Olusturma = fOlusturma;
     Taksitler::BelgeyiKur(g, belge);
-    SayacServisi::TSayacServisi sayac(Db());
-    try {
-        IslemID = TBelgeZinciri(*Db(), sayac).BelgeKaydet(belge);
-    } catch (...) {
-        KayitYapilamadi();
-        throw;
-    }
+    IslemID = BelgeyiKaydetEkrandan(*Db(), belge);
     KayitTamamlandi(true);
     return true;
 }
