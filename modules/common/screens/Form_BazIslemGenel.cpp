@@ -193,15 +193,17 @@ void TBazIslemGenel::BaslikBandiniKur() {
     lgBazCari->CreateItem(QString(), aCariUnvani);
     lgBazCari->CreateItem(QString(), aAdresi);
 
-    lgBazKasa = grup("lgBazKasa", ldHorizontal);
-    fBaslikEditorleri.Kur(kBazKasa, *lgBazKasa, this);
-    aKasaKodu = static_cast<KodGirisi::TvxKodEdit*>(editor("aKasaKodu"));
-    aKasaAdi = ad("aKasaKodu");
-
-    lgBazBanka = grup("lgBazBanka", ldHorizontal);
-    fBaslikEditorleri.Kur(kBazBanka, *lgBazBanka, this);
-    aBankaKodu = static_cast<KodGirisi::TvxKodEdit*>(editor("aBankaKodu"));
-    aBankaAdi = ad("aBankaKodu");
+    // A code with its name beside it, in a row of its own.
+    const auto kodGrubu = [&](const char* Grup, const auto& Tanim, KodGirisi::TvxKodEdit*& Kod,
+                              TcxLabel*& Ad) {
+        TdxLayoutGroup* g = grup(Grup, ldHorizontal);
+        fBaslikEditorleri.Kur(Tanim, *g, this);
+        Kod = static_cast<KodGirisi::TvxKodEdit*>(editor(Tanim[0].Alan));
+        Ad = ad(Tanim[0].Alan);
+        return g;
+    };
+    lgBazKasa = kodGrubu("lgBazKasa", kBazKasa, aKasaKodu, aKasaAdi);
+    lgBazBanka = kodGrubu("lgBazBanka", kBazBanka, aBankaKodu, aBankaAdi);
 
     lgBazBelge = grup("lgBazBelge");
     fBaslikEditorleri.Kur(kBazBelge, *lgBazBelge, this);
