@@ -8,6 +8,7 @@
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/common/DovizKurlari.h"
+#include "modules/common/KayitliBelge.h"
 #include "modules/common/Numaralama.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/BelgeZinciri.h"
@@ -26,19 +27,6 @@
 
 using namespace CariRaporEkranlari;
 using namespace CariDegerleme;
-
-namespace {
-
-// Whether the document is stored; when it is not, the message says why the button waits for it.
-bool BelgeKayitli(int IslemID, const char16_t* Mesaj) {
-    if (IslemID >= 0) return true;
-    using namespace Kitaplik;
-    EkranArayuzu().MesajPenceresi(Variant(QString::fromUtf16(Mesaj)), QStringLiteral("BELGE KAYITLI DEĞİL"),
-                                  mrTamam1, TMesajDugmeleri{dgTamam}, dgTamam, nullptr);
-    return false;
-}
-
-} // namespace
 
 TCari_Degerleme::TCari_Degerleme(QWidget* Parent)
     : TCariRaporCercevesi(EkranBasligi, RaporBasligi,
@@ -98,10 +86,7 @@ TCari_Degerleme::TCari_Degerleme(QWidget* Parent)
          .Degisince = MurvaExpress::fdYok,
          .Tiklaninca =
              [](T& E) {
-                 if (BelgeKayitli(E.fIslemID,
-                                  u"Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle "
-                                  u"belgenin kayıtlı olması gerekmektedir. Kayıt işleminden sonra "
-                                  u"dosya yönetimini açınız"))
+                 if (KayitliBelge::Kayitli(E.fIslemID, KayitliBelge::biDosyalar))
                      OrtakIslemler::DosyaErisimi().DosyalariAc(E.fIslemID, CariDegerleme::ikCariDegerleme,
                                                                E.aBelgeNo->text(), E.aTarih->Date());
              }},
@@ -111,10 +96,7 @@ TCari_Degerleme::TCari_Degerleme(QWidget* Parent)
          .Degisince = MurvaExpress::fdYok,
          .Tiklaninca =
              [](T& E) {
-                 if (BelgeKayitli(E.fIslemID,
-                                  u"Belgeye ait yevmiye kaydını görüntülemek için öncelikle belgenin "
-                                  u"kayıtlı olması gerekmektedir. Kayıt işleminden sonra yevmiye "
-                                  u"kaydı otomatik oluşacaktır."))
+                 if (KayitliBelge::Kayitli(E.fIslemID, KayitliBelge::biYevmiye))
                      OrtakIslemler::YevmiyeGosterimi().YevmiyeKaydiGoster(E.fIslemID);
              }},
         {.Grup = u"Hesaplar",
@@ -123,10 +105,7 @@ TCari_Degerleme::TCari_Degerleme(QWidget* Parent)
          .Degisince = MurvaExpress::fdYok,
          .Tiklaninca =
              [](T& E) {
-                 if (BelgeKayitli(E.fIslemID,
-                                  u"Belgeye ait kayıt geçmişisinin görüntülemek için öncelikle "
-                                  u"belgenin kayıtlı olması gerekmektedir. Kayıt/Silme/Düzeltme gibi "
-                                  u"işlemlerden sonra kayıt geçmişi otomatik olarak oluşmaktadır."))
+                 if (KayitliBelge::Kayitli(E.fIslemID, KayitliBelge::biKayitGecmisi))
                      OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(E.fIslemID);
              }},
         {.Grup = u"ÖNEMLİ AÇIKLAMA",

@@ -1,4 +1,5 @@
 #include "modules/common/screens/BazIslem.h"
+#include "modules/common/KayitliBelge.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 
 #include "core/db/KitaplikSorgu.h"
@@ -151,13 +152,7 @@ TBazIslem::TBazIslem(QWidget* parent)
     yevmiye->setObjectName(QStringLiteral("btnYevmiye"));
     yevmiye->setAutoDefault(false);
     connect(yevmiye, &QPushButton::clicked, this, [this] {
-        if (IslemID < 0) {
-            Uyar(QStringLiteral(
-                     "Belgeye ait yevmiye kaydını görüntülemek için öncelikle belgenin kayıtlı olması "
-                     "gerekmektedir. Kayıt işleminden sonra yevmiye kaydı otomatik oluşacaktır."),
-                 QStringLiteral("BELGE KAYITLI DEĞİL"));
-            return;
-        }
+        if (!KayitliBelge::Kayitli(IslemID, KayitliBelge::biYevmiye, Kitaplik::mrDikkat1)) return;
         YevmiyeGosterimi().YevmiyeKaydiGoster(IslemID);
     });
     if (auto* bar = findChild<QWidget*>(QStringLiteral("pnlDurum")))

@@ -1,4 +1,5 @@
 #include "modules/documents/screens/Frame_Fatura.h"
+#include "modules/common/KayitliBelge.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
@@ -3269,15 +3270,7 @@ void TAltCubukParcasi::aYevmiyeKaydiClick() {
 }
 
 void TAltCubukParcasi::aDosyalarClick() {
-    if (f.FrameKontrol1->IslemID < 0) {
-        Kitaplik::EkranArayuzu().MesajPenceresi(
-            Variant(QStringLiteral("Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin "
-                                   "kayıtlı olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini "
-                                   "açınız")),
-            QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
-            nullptr);
-        return;
-    }
+    if (!KayitliBelge::Kayitli(f.FrameKontrol1->IslemID, KayitliBelge::biDosyalar)) return;
     OrtakIslemler::DosyaErisimi().DosyalariAc(f.FrameKontrol1->IslemID, f.BelgeTuru().IslemTurKodu,
                                               f.Bas.aFaturaNo->EditText(), TarihDegeri(f.Bas.aTarih));
 }

@@ -706,37 +706,24 @@ void TFrameAltPanel::SonrakiKayit() {
     Git(true);
 }
 
-bool TFrameAltPanel::KayitliMi(const QString& Mesaj) {
-    if (AnaFrameKontrol && AnaFrameKontrol->IslemID >= 0) return true;
-    EkranArayuzu().MesajPenceresi(Mesaj, QStringLiteral("BELGE KAYITLI DEĞİL"), mrTamam1, {dgTamam}, dgTamam,
-                                  nullptr);
-    return false;
+bool TFrameAltPanel::KayitliMi(KayitliBelge::TBekleyenIs Is) {
+    return KayitliBelge::Kayitli(AnaFrameKontrol ? AnaFrameKontrol->IslemID : -1, Is);
 }
 
 void TFrameAltPanel::Dosyalar() {
-    if (!KayitliMi(
-            QStringLiteral("Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin kayıtlı "
-                           "olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini açınız")))
-        return;
+    if (!KayitliMi(KayitliBelge::biDosyalar)) return;
     OrtakIslemler::DosyaErisimi().DosyalariAc(AnaFrameKontrol->IslemID, AnaFrameKontrol->IslemKodu,
                                               BelgeNo ? BelgeNo->EditText() : QString(), Tarih(BelgeTarihi));
 }
 
 void TFrameAltPanel::KayitGecmisi() {
-    if (!KayitliMi(QStringLiteral(
-            "Belgeye ait kayıt geçmişisinin görüntülemek için öncelikle belgenin kayıtlı olması "
-            "gerekmektedir. Kayıt/Silme/Düzeltme gibi işlemlerden sonra kayıt geçmişi otomatik "
-            "olarak oluşmaktadır.")))
-        return;
+    if (!KayitliMi(KayitliBelge::biKayitGecmisi)) return;
     OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(Kitaplik::Ic::AnaVeritabaniGerekli(),
                                                            AnaFrameKontrol->IslemID);
 }
 
 void TFrameAltPanel::Yevmiye() {
-    if (!KayitliMi(
-            QStringLiteral("Belgeye ait yevmiye kaydını görüntülemek için öncelikle belgenin kayıtlı olması "
-                           "gerekmektedir. Kayıt işleminden sonra yevmiye kaydı otomatik oluşacaktır.")))
-        return;
+    if (!KayitliMi(KayitliBelge::biYevmiye)) return;
     OrtakIslemler::YevmiyeGosterimi().YevmiyeKaydiGoster(AnaFrameKontrol->IslemID);
 }
 

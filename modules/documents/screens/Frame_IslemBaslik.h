@@ -7,6 +7,7 @@
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikDepo.h"
 #include "core/db/KitaplikFinans.h"
+#include "modules/common/KayitliBelge.h"
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "ui/framework/KodGirisi.h"
@@ -218,7 +219,7 @@ public:
 
 private:
     void Git(bool Sonraki);
-    bool KayitliMi(const QString& Mesaj);
+    bool KayitliMi(KayitliBelge::TBekleyenIs Is);
 };
 
 // ---- the header --------------------------------------------------------------------------------------
