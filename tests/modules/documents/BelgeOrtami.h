@@ -68,14 +68,38 @@ inline void FirmaYiliOlustur(const QString& Yol) {
                              hatalar.join(u'\n').toStdString());
 }
 
-// One firm-year database for the whole program (made on first use, removed at exit).
+// One firm-year database for the whole program (made on first use, removed at exit), and a copy of it
+// as it was made, which nothing opens: the source of the cases' own copies.
+struct TOrtakVeritabani {
+    QString Yol, Bos;
+    TOrtakVeritabani()
+        : Yol(VeritabaniYolu(QStringLiteral("BELGE_ORTAK"))),
+          Bos(VeritabaniYolu(QStringLiteral("BELGE_BOS"))) {
+        FirmaYiliOlustur(Yol);
+        if (!QFile::copy(Yol, Bos))
+            throw std::runtime_error("empty firm-year database not copied to " + Bos.toStdString());
+    }
+    ~TOrtakVeritabani() {
+        QFile::remove(Yol);
+        QFile::remove(Bos);
+    }
+};
+
+inline const TOrtakVeritabani& OrtakVeritabani() {
+    static TOrtakVeritabani v;
+    return v;
+}
+
 inline const QString& OrtakVeritabaniYolu() {
-    static struct Yol {
-        QString Deger;
-        Yol() : Deger(VeritabaniYolu(QStringLiteral("BELGE_ORTAK"))) { FirmaYiliOlustur(Deger); }
-        ~Yol() { QFile::remove(Deger); }
-    } yol;
-    return yol.Deger;
+    return OrtakVeritabani().Yol;
+}
+
+// A new copy of the empty firm-year database; the caller removes it.
+inline QString BosVeritabaniKopyasi() {
+    const QString yol = VeritabaniYolu(QStringLiteral("BELGE_KOPYA"));
+    if (!QFile::copy(OrtakVeritabani().Bos, yol))
+        throw std::runtime_error("firm-year database not copied to " + yol.toStdString());
+    return yol;
 }
 
 // Statements in one committed transaction.
@@ -117,7 +141,10 @@ inline bool RasgeleAndaOldur(QProcess& P, const char* Kelime, QRandomGenerator& 
     return P.waitForFinished(30000);
 }
 
-// A connection to the shared database, settings source set, a known current user.
+// A connection to the shared database, settings source set, a known current user. A fixture whose
+// cases save documents under fixed numbers or rows under fixed keys sets fKendiKopyasi in its
+// constructor: each case then works on its own copy of the empty firm-year database, removed when the
+// case ends, so that nothing it wrote meets a later case (nor itself in a repeated run).
 class TBelgeTesti : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -127,16 +154,21 @@ protected:
             MurvaDB::AktifKullanici = std::make_unique<MurvaDB::TKullaniciBilgisi>();
         MurvaDB::AktifKullanici->KullaniciKodu = QStringLiteral("AHMET");
         MurvaDB::AktifKullanici->AdiSoyadi = QStringLiteral("Ahmet Yılmaz");
-        fDb = TestSupport::databaseFor(OrtakVeritabaniYolu());
+        if (fKendiKopyasi) fKopya = BosVeritabaniKopyasi();
+        fDb = TestSupport::databaseFor(fKendiKopyasi ? fKopya : OrtakVeritabaniYolu());
         fDb->Open();
     }
     void TearDown() override {
         fDb.reset();
         ProgramAyarlari::AyarKaynagiAyarla(nullptr);
+        if (!fKopya.isEmpty()) QFile::remove(fKopya);
+        fKopya.clear();
     }
     fb::Database& Db() { return *fDb; }
 
     std::unique_ptr<fb::Database> fDb;
+    bool fKendiKopyasi = false;
+    QString fKopya;
 };
 
 } // namespace BelgeTest

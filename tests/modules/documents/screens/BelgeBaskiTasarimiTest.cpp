@@ -29,6 +29,8 @@ namespace {
 
 class BelgeBaskiTasarimiTest : public TBelgeTesti {
 protected:
+    // Its documents and cards carry fixed numbers and keys: each case on its own database.
+    BelgeBaskiTasarimiTest() { fKendiKopyasi = true; }
     void SetUp() override {
         TBelgeTesti::SetUp();
         ASSERT_TRUE(fKlasor.isValid());

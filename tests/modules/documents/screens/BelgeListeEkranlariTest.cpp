@@ -46,6 +46,8 @@ namespace {
 
 class BelgeListeEkranlari : public TBelgeTesti {
 protected:
+    // Its documents and cards carry fixed numbers and keys: each case on its own database.
+    BelgeListeEkranlari() { fKendiKopyasi = true; }
     void SetUp() override {
         TBelgeTesti::SetUp();
         Kitaplik::Oturum().FirmaVeritabani = &Db();

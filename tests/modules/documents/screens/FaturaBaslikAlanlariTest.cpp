@@ -35,6 +35,8 @@ namespace {
 
 class FaturaBaslikAlanlariTest : public TFaturaEkraniTesti {
 protected:
+    // Its documents and cards carry fixed numbers and keys: each case on its own database.
+    FaturaBaslikAlanlariTest() { fKendiKopyasi = true; }
     void SetUp() override {
         TFaturaEkraniTesti::SetUp();
         // Every group list answers here: what it was asked, and the code a test gives.
@@ -44,35 +46,29 @@ protected:
                                           Kod = fCevap;
                                           return !fCevap.isEmpty();
                                       });
-        static bool hazir = false;
-        if (!hazir) {
-            hazir = true;
-            Calistir(
-                Db(),
-                {QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('BA1', 'TEKLİF MÜŞTERİSİ')"),
-                 QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, SATISKDVORAN) VALUES "
-                                "('URUN1', 'MASA', 'ADET', '18')"),
-                 QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, SATISKDVORAN) VALUES "
-                                "('HAM1', 'KERESTE', 'ADET', '18')"),
-                 QStringLiteral("INSERT INTO DEPO (DEPO_KODU, DEPO_ADI) VALUES ('D1', 'Merkez Depo')"),
-                 QStringLiteral("INSERT INTO DEPO (DEPO_KODU, DEPO_ADI) VALUES ('D2', 'Şube Depo')"),
-                 QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI, GENIS_ACIKLAMA) "
-                                "VALUES (93101, 51, 'GS1', 'Standart şartlar', 'Teslim fabrika "
-                                "çıkışlıdır.')"),
-                 QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI, GENIS_ACIKLAMA) "
-                                "VALUES (93102, 52, 'OS1', 'Peşin', 'Sipariş ile birlikte peşin "
-                                "ödenir.')"),
-                 QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI, GENIS_ACIKLAMA) "
-                                "VALUES (93103, 53, 'OA1', 'Garanti', 'İki yıl garantilidir.')"),
-                 QStringLiteral(
-                     "INSERT INTO ITHALAT_IHRACAT (ID, TIP, DOSYA_NO, TARIH_ACILIS, CARI_KOD, DURUM, "
-                     "ACIKLAMA) "
-                     "VALUES (93201, 0, 'ITH-1', '2024-03-01', 'BA1', 'T', 'Çin kumaşı')"),
-                 QStringLiteral(
-                     "INSERT INTO ITHALAT_IHRACAT (ID, TIP, DOSYA_NO, TARIH_ACILIS, CARI_KOD, DURUM, "
-                     "ACIKLAMA) "
-                     "VALUES (93202, 1, 'IHR-1', '2024-03-01', 'BA1', 'T', 'İhracat')")});
-        }
+        Calistir(
+            Db(),
+            {QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('BA1', 'TEKLİF MÜŞTERİSİ')"),
+             QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, SATISKDVORAN) VALUES "
+                            "('URUN1', 'MASA', 'ADET', '18')"),
+             QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, SATISKDVORAN) VALUES "
+                            "('HAM1', 'KERESTE', 'ADET', '18')"),
+             QStringLiteral("INSERT INTO DEPO (DEPO_KODU, DEPO_ADI) VALUES ('D1', 'Merkez Depo')"),
+             QStringLiteral("INSERT INTO DEPO (DEPO_KODU, DEPO_ADI) VALUES ('D2', 'Şube Depo')"),
+             QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI, GENIS_ACIKLAMA) "
+                            "VALUES (93101, 51, 'GS1', 'Standart şartlar', 'Teslim fabrika "
+                            "çıkışlıdır.')"),
+             QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI, GENIS_ACIKLAMA) "
+                            "VALUES (93102, 52, 'OS1', 'Peşin', 'Sipariş ile birlikte peşin "
+                            "ödenir.')"),
+             QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI, GENIS_ACIKLAMA) "
+                            "VALUES (93103, 53, 'OA1', 'Garanti', 'İki yıl garantilidir.')"),
+             QStringLiteral("INSERT INTO ITHALAT_IHRACAT (ID, TIP, DOSYA_NO, TARIH_ACILIS, CARI_KOD, DURUM, "
+                            "ACIKLAMA) "
+                            "VALUES (93201, 0, 'ITH-1', '2024-03-01', 'BA1', 'T', 'Çin kumaşı')"),
+             QStringLiteral("INSERT INTO ITHALAT_IHRACAT (ID, TIP, DOSYA_NO, TARIH_ACILIS, CARI_KOD, DURUM, "
+                            "ACIKLAMA) "
+                            "VALUES (93202, 1, 'IHR-1', '2024-03-01', 'BA1', 'T', 'İhracat')")});
     }
     void TearDown() override {
         fFatura.reset();

@@ -105,6 +105,8 @@ FaturaSatiri::TSatirHucreleri Satir(double Miktar, double Fiyat) {
 
 class FaturaEFaturaEsitligiTest : public TFaturaEkraniTesti {
 protected:
+    // Its documents and cards carry fixed numbers and keys: each case on its own database.
+    FaturaEFaturaEsitligiTest() { fKendiKopyasi = true; }
     void SetUp() override {
         TFaturaEkraniTesti::SetUp();
         // The user may make e-invoices.

@@ -72,6 +72,8 @@ struct TTaksitBilgileriOku {
 
 class FaturaOdemeKomutTest : public TBelgeTesti {
 protected:
+    // Its documents and cards carry fixed numbers and keys: each case on its own database.
+    FaturaOdemeKomutTest() { fKendiKopyasi = true; }
     void SetUp() override {
         TBelgeTesti::SetUp();
         Kitaplik::Oturum().FirmaVeritabani = fDb.get();
@@ -793,7 +795,7 @@ TEST_F(FaturaOdemeKomutTest, TaksitKomutu) {
     const int id = KayitliFatura(QStringLiteral("FOK-0001"));
     f.Ac(id, false, QString());
     TTaksitBilgileriOku oku;
-    QTimer::singleShot(0, [&] {
+    TestSupport::modalIcinde([&] {
         TTaksitlendir_Sanal* t = Taksitlendir_SanalOrnegi();
         oku.Bilgi = t->Bilgiler();
         oku.Gorunur = t->isVisible();

@@ -31,6 +31,8 @@ QString Deger(const TcxCustomEdit* e) {
 
 class FaturaUstBilgiTest : public TFaturaEkraniTesti {
 protected:
+    // Its documents and cards carry fixed numbers and keys: each case on its own database.
+    FaturaUstBilgiTest() { fKendiKopyasi = true; }
     void SetUp() override {
         TFaturaEkraniTesti::SetUp();
         // Every pick list answers at once: cancelled, and counted.
@@ -40,25 +42,21 @@ protected:
                                               fAcilanListeler << int(i.Tur);
                                               return false;
                                           });
-        static bool hazir = false;
-        if (!hazir) {
-            hazir = true;
-            Calistir(Db(),
-                     {QStringLiteral("INSERT INTO CARI (KODU, UNVANI, VERGI_NO_TCNO, ISKONTO_ORANI_1, "
-                                     "ISKONTO_ORANI_3) VALUES ('UB1', 'ÜST BİLGİ TİCARET', '4440001111', 5, "
-                                     "2.5)"),
-                      QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('UB2', 'TESLİM ALAN AŞ')"),
-                      QStringLiteral("INSERT INTO CARI (KODU, UNVANI, KDV_TEVKIFAT, ENTEGRE) VALUES ('UB3', "
-                                     "'TEVKİFATLI AŞ', '601', 'F')"),
-                      QStringLiteral("INSERT INTO CARI_ADRES (ADRES_KODU, CARI_KODU) VALUES ('Depo', 'UB1')"),
-                      QStringLiteral("INSERT INTO CARI_ADRES (ADRES_KODU, CARI_KODU) VALUES ('Şube', 'UB1')"),
-                      QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, SATISKDVORAN) VALUES "
-                                     "('UBS1', 'KALEM', 'ADET', '18')"),
-                      QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES "
-                                     "(110501, 54, 'KN1', 'Muhasebe takibi')"),
-                      QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES "
-                                     "(110502, 49, 'SS1', 'Kargo')")});
-        }
+        Calistir(Db(),
+                 {QStringLiteral("INSERT INTO CARI (KODU, UNVANI, VERGI_NO_TCNO, ISKONTO_ORANI_1, "
+                                 "ISKONTO_ORANI_3) VALUES ('UB1', 'ÜST BİLGİ TİCARET', '4440001111', 5, "
+                                 "2.5)"),
+                  QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('UB2', 'TESLİM ALAN AŞ')"),
+                  QStringLiteral("INSERT INTO CARI (KODU, UNVANI, KDV_TEVKIFAT, ENTEGRE) VALUES ('UB3', "
+                                 "'TEVKİFATLI AŞ', '601', 'F')"),
+                  QStringLiteral("INSERT INTO CARI_ADRES (ADRES_KODU, CARI_KODU) VALUES ('Depo', 'UB1')"),
+                  QStringLiteral("INSERT INTO CARI_ADRES (ADRES_KODU, CARI_KODU) VALUES ('Şube', 'UB1')"),
+                  QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, SATISKDVORAN) VALUES "
+                                 "('UBS1', 'KALEM', 'ADET', '18')"),
+                  QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES "
+                                 "(110501, 54, 'KN1', 'Muhasebe takibi')"),
+                  QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES "
+                                 "(110502, 49, 'SS1', 'Kargo')")});
     }
     void TearDown() override {
         fFatura.reset();

@@ -118,6 +118,8 @@ struct TDurum {
 
 class FaturaYenidenAcmaTest : public TFaturaEkraniTesti {
 protected:
+    // Its documents and cards carry fixed numbers and keys: each case on its own database.
+    FaturaYenidenAcmaTest() { fKendiKopyasi = true; }
     void SetUp() override {
         TFaturaEkraniTesti::SetUp();
         for (int t = KodGirisi::slGrup; t <= KodGirisi::slPlasiyer; ++t)
