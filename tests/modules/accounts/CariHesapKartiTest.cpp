@@ -219,6 +219,14 @@ TEST_F(CariKarti, ANewCodeIsStoredWithTheCardInOneTransactionOrNotAtAll) {
 }
 
 TEST_F(CariKarti, ListsAreStoredWithTheCardAndCopiedBySaveAs) {
+    // The accounts of this case (its copy's code follows LST1) and their lists start from nothing.
+    QStringList temizle;
+    for (const char* t : {"CARI_ADRES", "CARI_YETKILILER", "CARI_TEMINAT"})
+        temizle << QString("DELETE FROM %1 WHERE CARI_KODU STARTING WITH 'LST'").arg(t);
+    temizle << "DELETE FROM LOG WHERE BELGE_TIPI = 97 AND BELGENO STARTING WITH 'LST'"
+            << "DELETE FROM CARI WHERE KODU STARTING WITH 'LST' OR KODU IN ('ILS1', 'ILS2')"
+            << "DELETE FROM GRUPLAR WHERE GRUP_TURU IN (24, 25) AND GRUP_KODU = 'OK1'";
+    Calistir(Db(), temizle);
     Calistir(Db(),
              {"INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (24, 'OK1', 'Özel bir')",
               "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (25, 'OK1', 'Başka tür')",

@@ -43,6 +43,8 @@ TEST_F(CariRisk, FiguresOfAFixture) {
     Kitaplik::Oturum().FirmaYili.CalismaYili = 2024;
     const TDateTime bugun = Gun(2024, 6, 15), dun = Gun(2024, 6, 14), yarin = Gun(2024, 6, 16);
     const QString k = "RSK1";
+    // The papers of the accounts this fixture uses start from nothing, whatever ran before.
+    Calistir(Db(), {"DELETE FROM KAMBIYO WHERE CARI_KOD IN ('RSK1', 'BASKA') OR CIRO_KOD = 'RSK1'"});
     // Open balance 250: a sales invoice (gross 200, VAT 50) and its collection of 0.
     THareket fatura{13, "RF-1", Gun(2024, 5, 1), k, Currency(250), {}};
     fatura.BrutTutar = Currency(200);
