@@ -165,6 +165,13 @@ TEST_F(CariKarti, AFailingHistoryRowLeavesNoAccountRow) {
 }
 
 TEST_F(CariKarti, ANewCodeIsStoredWithTheCardInOneTransactionOrNotAtAll) {
+    // The codes of this case, their movements and history rows start from nothing.
+    const QString kodlar = "('KD1', 'KD2', 'KD3', 'KODHATA')";
+    Calistir(Db(), {"DELETE FROM ISLEMLER WHERE CARI_KOD IN " + kodlar +
+                        " OR ISLEM_ID IN (SELECT ISLEM_ID FROM ISLEMLISTE WHERE CARI_KOD IN " + kodlar + ")",
+                    "DELETE FROM ISLEMLISTE WHERE CARI_KOD IN " + kodlar,
+                    "DELETE FROM LOG WHERE BELGE_TIPI = 97 AND BELGENO IN " + kodlar,
+                    "DELETE FROM CARI WHERE KODU IN " + kodlar});
     TCariKarti k = YeniKart("KD1", "Kod");
     const int id = KartiKaydet(Db(), k);
     TCariKarti baska = YeniKart("KD2", "Başka");
