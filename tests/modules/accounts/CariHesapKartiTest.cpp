@@ -343,6 +343,7 @@ namespace {
 // Two workstations store the same new code one moment apart: the second waits for the first and
 // is then refused, so the code is stored once.
 TEST_F(CariKarti, TwoWorkstationsCannotStoreTheSameNewCode) {
+    Calistir(Db(), {"DELETE FROM CARI WHERE KODU = 'YARIS1'"});
     auto diger = TestSupport::databaseFor(OrtakVeritabaniYolu());
     diger->Open();
     OrtakIslemler::TKayitSirasi sira(*diger, 30000);

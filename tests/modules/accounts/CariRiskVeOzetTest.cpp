@@ -121,7 +121,8 @@ TEST_F(CariRisk, FiguresOfAFixture) {
 TEST_F(CariRisk, MonthlySummaryOfALeapYear) {
     using namespace HesapAylikOzet;
     const QString k = "AYL1";
-    Calistir(Db(), {"INSERT INTO CARI (KODU, UNVANI) VALUES ('AYL1', 'A')",
+    Calistir(Db(), {"DELETE FROM CARI WHERE KODU IN ('AYL1', 'AYL2')",
+                    "INSERT INTO CARI (KODU, UNVANI) VALUES ('AYL1', 'A')",
                     "INSERT INTO CARI (KODU, UNVANI) VALUES ('AYL2', 'B')"});
     Kaydet({13, "A-0", Gun(2023, 12, 20), k, Currency(100), {}}); // carried into 2024
     Kaydet({13, "A-1", Gun(2024, 2, 29), k, Currency(300), {}});
@@ -163,7 +164,8 @@ TEST_F(CariRisk, AnExpenseAccountShowsItsOwnCarryIn) {
     using namespace HesapAylikOzet;
     // A current account with the same code has a balance; the expense account's first row must
     // not show it.
-    Calistir(Db(), {"INSERT INTO CARI (KODU, UNVANI) VALUES ('GDR1', 'AYNI KOD')"});
+    Calistir(Db(), {"DELETE FROM CARI WHERE KODU = 'GDR1'",
+                    "INSERT INTO CARI (KODU, UNVANI) VALUES ('GDR1', 'AYNI KOD')"});
     Kaydet({13, "G-0", Gun(2023, 12, 1), "GDR1", Currency(5000), {}});
     Calistir(
         Db(),
