@@ -79,6 +79,9 @@ protected:
     void SetUp() override {
         BelgelerModulunuKaydet();
         TablolariHazirla();
+        // Every case starts with no accounts, movements or history rows, whatever ran before it.
+        for (const char* t : {"ISLEMLER", "ISLEMLISTE", "CARI", "LOG", "MUHFISI", "MUHFISLISTE", "KAMBIYO"})
+            Calistir(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
         Mesaj().Mesajlar.clear();
         Mesaj().Cevaplar.clear();
     }
