@@ -638,3 +638,27 @@ TEST(TabloTasarimi, TasarimOnceSilinirseTabloOnuBirakir) {
     tablo.reset();
     ikinci.reset();
 }
+
+TEST_F(TabloTest, TasarimiSilinenTabloYeniVarsayilanTasarimlaAcilir) {
+    // A second firm's database with rows of its own, and its design made the default later on.
+    auto diger = TestSupport::createEmbeddedDatabase(QStringLiteral("tablo_diger"));
+    Yurut(*diger, "CREATE TABLE CARI (ID INTEGER NOT NULL PRIMARY KEY, KODU VARCHAR(20))");
+    Yurut(*diger, "INSERT INTO CARI VALUES (7, 'D7')");
+    auto yeni = TasarimKur(diger.get());
+    auto eski = TasarimKur(Db.get());
+    ZIZTablo t(nullptr, eski.get());
+    const QStringList alanlar{QStringLiteral("ID"), QStringLiteral("KODU")};
+    ASSERT_TRUE(t.Open(QStringLiteral("CARI"), alanlar));
+    EXPECT_EQ(t.RecordCount(), 2);
+    t.Close();
+
+    eski.reset();
+    EXPECT_EQ(t.Tasarim(), nullptr);
+    VeriTasarimi::VarsayilanVeriTasarimi = yeni.get();
+    ASSERT_TRUE(t.Open(QStringLiteral("CARI"), alanlar));
+    EXPECT_EQ(t.Tasarim(), yeni.get());
+    ASSERT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("KODU"))->AsString(), QStringLiteral("D7"));
+    t.Close();
+    VeriTasarimi::VarsayilanVeriTasarimi = Tasarim.get();
+}

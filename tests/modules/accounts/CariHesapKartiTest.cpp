@@ -165,6 +165,13 @@ TEST_F(CariKarti, AFailingHistoryRowLeavesNoAccountRow) {
 }
 
 TEST_F(CariKarti, ANewCodeIsStoredWithTheCardInOneTransactionOrNotAtAll) {
+    // The codes of this case, their movements and history rows start from nothing.
+    const QString kodlar = "('KD1', 'KD2', 'KD3', 'KODHATA')";
+    Calistir(Db(), {"DELETE FROM ISLEMLER WHERE CARI_KOD IN " + kodlar +
+                        " OR ISLEM_ID IN (SELECT ISLEM_ID FROM ISLEMLISTE WHERE CARI_KOD IN " + kodlar + ")",
+                    "DELETE FROM ISLEMLISTE WHERE CARI_KOD IN " + kodlar,
+                    "DELETE FROM LOG WHERE BELGE_TIPI = 97 AND BELGENO IN " + kodlar,
+                    "DELETE FROM CARI WHERE KODU IN " + kodlar});
     TCariKarti k = YeniKart("KD1", "Kod");
     const int id = KartiKaydet(Db(), k);
     TCariKarti baska = YeniKart("KD2", "Başka");
@@ -219,6 +226,14 @@ TEST_F(CariKarti, ANewCodeIsStoredWithTheCardInOneTransactionOrNotAtAll) {
 }
 
 TEST_F(CariKarti, ListsAreStoredWithTheCardAndCopiedBySaveAs) {
+    // The accounts of this case (its copy's code follows LST1) and their lists start from nothing.
+    QStringList temizle;
+    for (const char* t : {"CARI_ADRES", "CARI_YETKILILER", "CARI_TEMINAT"})
+        temizle << QString("DELETE FROM %1 WHERE CARI_KODU STARTING WITH 'LST'").arg(t);
+    temizle << "DELETE FROM LOG WHERE BELGE_TIPI = 97 AND BELGENO STARTING WITH 'LST'"
+            << "DELETE FROM CARI WHERE KODU STARTING WITH 'LST' OR KODU IN ('ILS1', 'ILS2')"
+            << "DELETE FROM GRUPLAR WHERE GRUP_TURU IN (24, 25) AND GRUP_KODU = 'OK1'";
+    Calistir(Db(), temizle);
     Calistir(Db(),
              {"INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (24, 'OK1', 'Özel bir')",
               "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (25, 'OK1', 'Başka tür')",
@@ -328,6 +343,7 @@ namespace {
 // Two workstations store the same new code one moment apart: the second waits for the first and
 // is then refused, so the code is stored once.
 TEST_F(CariKarti, TwoWorkstationsCannotStoreTheSameNewCode) {
+    Calistir(Db(), {"DELETE FROM CARI WHERE KODU = 'YARIS1'"});
     auto diger = TestSupport::databaseFor(OrtakVeritabaniYolu());
     diger->Open();
     OrtakIslemler::TKayitSirasi sira(*diger, 30000);

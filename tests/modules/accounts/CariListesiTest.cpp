@@ -396,6 +396,9 @@ TEST(CariListeIslemleriKurallari, SiradakiKod) {
 }
 
 TEST_F(CariListesiTest, TopluSilmeHareketliHesaplariAtlarVeYarıdaHataHicbirSeyDegistirmez) {
+    BelgeTest::Calistir(
+        Db(), {QStringLiteral("DELETE FROM LOG WHERE BELGE_TIPI = 97 AND BELGENO STARTING WITH 'L6-'"),
+               QStringLiteral("DELETE FROM CARI_ADRES WHERE CARI_KODU STARTING WITH 'L6-'")});
     QList<CariListeIslemleri::TCariHesap> h;
     for (int i = 0; i < 5; ++i) {
         const QString kod = QStringLiteral("L6-%1").arg(i);

@@ -32,6 +32,10 @@ class TCariTesti : public BelgeTest::TBelgeTesti {
 protected:
     void SetUp() override {
         BelgeTest::TBelgeTesti::SetUp();
+        // Every case starts with no movements, documents or papers, whatever ran before it.
+        BelgeTest::Calistir(Db(),
+                            {QStringLiteral("DELETE FROM ISLEMLER"), QStringLiteral("DELETE FROM ISLEMLISTE"),
+                             QStringLiteral("DELETE FROM KAMBIYO")});
         fSayac = std::make_unique<SayacServisi::TSayacServisi>(&Db());
         fZincir = std::make_unique<OrtakIslemler::TBelgeZinciri>(Db(), *fSayac, nullptr);
     }

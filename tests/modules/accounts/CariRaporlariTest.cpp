@@ -511,6 +511,7 @@ TEST_F(CariRapor, CustomerViewAndFileList) {
     EXPECT_TRUE(CRMMusteriYonetimi::WebAdresi("javascript:alert(1)").isEmpty());
 
     // The general file list filters by both dates.
+    Calistir(Db(), {"DELETE FROM DOSYALAR WHERE DOSYA_ADI IN ('liste-a.pdf', 'liste-b.pdf')"});
     Calistir(Db(), {"INSERT INTO DOSYALAR (DOSYA_ADI, EKLEME_TARIHI, BELGE_TARIHI, ISLEM_TURU) VALUES "
                     "('liste-a.pdf', '2031-01-05', '2031-01-01', 124)",
                     "INSERT INTO DOSYALAR (DOSYA_ADI, EKLEME_TARIHI, BELGE_TARIHI, ISLEM_TURU) VALUES "

@@ -43,6 +43,8 @@ TEST_F(CariRisk, FiguresOfAFixture) {
     Kitaplik::Oturum().FirmaYili.CalismaYili = 2024;
     const TDateTime bugun = Gun(2024, 6, 15), dun = Gun(2024, 6, 14), yarin = Gun(2024, 6, 16);
     const QString k = "RSK1";
+    // The papers of the accounts this fixture uses start from nothing, whatever ran before.
+    Calistir(Db(), {"DELETE FROM KAMBIYO WHERE CARI_KOD IN ('RSK1', 'BASKA') OR CIRO_KOD = 'RSK1'"});
     // Open balance 250: a sales invoice (gross 200, VAT 50) and its collection of 0.
     THareket fatura{13, "RF-1", Gun(2024, 5, 1), k, Currency(250), {}};
     fatura.BrutTutar = Currency(200);
@@ -119,7 +121,8 @@ TEST_F(CariRisk, FiguresOfAFixture) {
 TEST_F(CariRisk, MonthlySummaryOfALeapYear) {
     using namespace HesapAylikOzet;
     const QString k = "AYL1";
-    Calistir(Db(), {"INSERT INTO CARI (KODU, UNVANI) VALUES ('AYL1', 'A')",
+    Calistir(Db(), {"DELETE FROM CARI WHERE KODU IN ('AYL1', 'AYL2')",
+                    "INSERT INTO CARI (KODU, UNVANI) VALUES ('AYL1', 'A')",
                     "INSERT INTO CARI (KODU, UNVANI) VALUES ('AYL2', 'B')"});
     Kaydet({13, "A-0", Gun(2023, 12, 20), k, Currency(100), {}}); // carried into 2024
     Kaydet({13, "A-1", Gun(2024, 2, 29), k, Currency(300), {}});
@@ -161,7 +164,8 @@ TEST_F(CariRisk, AnExpenseAccountShowsItsOwnCarryIn) {
     using namespace HesapAylikOzet;
     // A current account with the same code has a balance; the expense account's first row must
     // not show it.
-    Calistir(Db(), {"INSERT INTO CARI (KODU, UNVANI) VALUES ('GDR1', 'AYNI KOD')"});
+    Calistir(Db(), {"DELETE FROM CARI WHERE KODU = 'GDR1'",
+                    "INSERT INTO CARI (KODU, UNVANI) VALUES ('GDR1', 'AYNI KOD')"});
     Kaydet({13, "G-0", Gun(2023, 12, 1), "GDR1", Currency(5000), {}});
     Calistir(
         Db(),

@@ -79,6 +79,9 @@ protected:
     void SetUp() override {
         BelgelerModulunuKaydet();
         TablolariHazirla();
+        // Every case starts with no accounts, movements or history rows, whatever ran before it.
+        for (const char* t : {"ISLEMLER", "ISLEMLISTE", "CARI", "LOG", "MUHFISI", "MUHFISLISTE", "KAMBIYO"})
+            Calistir(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
         Mesaj().Mesajlar.clear();
         Mesaj().Cevaplar.clear();
     }
@@ -101,6 +104,11 @@ TDateTime Gun(int Yil, int Ay, int G) {
 }
 
 TEST_F(CariRaporEkranlari, OpeningBalancesEditedAndSavedTwiceStayOne) {
+    // The account and its opening voucher start from nothing, whatever ran before.
+    Calistir("DELETE FROM ISLEMLER WHERE CARI_KOD = 'EKR-ACL' OR ISLEM_ID IN "
+             "(SELECT ISLEM_ID FROM ISLEMLISTE WHERE CARI_KOD = 'EKR-ACL')");
+    Calistir("DELETE FROM ISLEMLISTE WHERE CARI_KOD = 'EKR-ACL'");
+    Calistir("DELETE FROM CARI WHERE KODU = 'EKR-ACL'");
     Calistir("INSERT INTO CARI (KODU, UNVANI, DOVIZ_CINSI) VALUES ('EKR-ACL', 'AÇILIŞ HESABI', 0)");
     TCari_HesapAcilisFisi f;
     f.aAcilisTarihi->SetDate(TDateTime::fromQDate(QDate(2024, 1, 1)));

@@ -225,7 +225,10 @@ TEST_F(PlasiyerEkranlari, KayitYetkisiOlmayanKullaniciHerYoldanReddedilir) {
 }
 
 TEST(CariModulu, PlasiyerListesininYetkisiniKaydeder) {
-    CariModulunuKaydet();
+    // The program registers each wing once per run; so does this test program, however often the
+    // case runs.
+    static const bool kayitli = (CariModulunuKaydet(), true);
+    ASSERT_TRUE(kayitli);
     int bulunan = 0;
     for (const ModulKaydi::TYetkiTanimi& t : ModulKaydi::Yetkiler())
         if (t.Kod == 1507) {

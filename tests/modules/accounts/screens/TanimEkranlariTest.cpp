@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         BelgelerModulunuKaydet();
         TablolariHazirla();
-        for (const char* t : {"GRUPLAR", "CARI", "LOG"})
+        for (const char* t : {"GRUPLAR", "CARI", "LOG", "VERGI_DAIRELERI", "DOSYALAR", "GIDER"})
             Calistir(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
         Mesaj().Mesajlar.clear();
         Mesaj().Cevaplar.clear();
@@ -150,6 +150,7 @@ TEST_F(TanimEkranlari, ADuplicateCodeAndALockedKindAreRefusedInTheCard) {
 
 TEST_F(TanimEkranlari, DistrictsSeededTwiceOnceEachAndADuplicateTypedInLowerCaseIsRefused) {
     TGenel_ililce_Sanal* liste = Genel_ililce_SanalOrnegi();
+    liste->Ara({}); // the list as it opens, not narrowed by an earlier search
     liste->IlceleriOlustur();
     const int adet = liste->Grid()->RecordCount();
     ASSERT_GT(adet, 900);
@@ -298,6 +299,8 @@ TEST_F(TanimEkranlari, AnAccountsStoredFileIsAddedThroughItsCardAndAScriptIsNotR
 }
 
 TEST_F(TanimEkranlari, ExpenseListRollsBalancesUpAndLetsOnlyASubAccountBePicked) {
+    Calistir(
+        QStringLiteral("DELETE FROM ISLEMLER WHERE TABLO_KODU = 6 AND GELIR_GIDER_KOD STARTING WITH '760'"));
     for (const char* k : {"760", "760 1", "760 1 01", "760 10"})
         Calistir(QStringLiteral("INSERT INTO GIDER (KOD, ADI) VALUES ('%1', 'Gider %1')")
                      .arg(QString::fromLatin1(k)));
@@ -311,6 +314,7 @@ TEST_F(TanimEkranlari, ExpenseListRollsBalancesUpAndLetsOnlyASubAccountBePicked)
                        "DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES ('760 10', '%1-03-01', 6, 1, 1000, 0, 0, 0)")
             .arg(yil));
     TGider_Hesap_Liste_Hizli_Sanal* liste = Gider_Hesap_Liste_Hizli_SanalOrnegi();
+    liste->SecilenKod.clear(); // as an opening leaves it, whatever an earlier pick left
     liste->Ara({});
     ASSERT_EQ(liste->Grid()->RecordCount(), 4);
     auto odakla = [&](const QString& Kod) {
