@@ -4,6 +4,7 @@
 #include "modules/documents/KayitSirasi.h"
 #include "tests/modules/accounts/CariOrtami.h"
 
+#include <atomic>
 #include <thread>
 
 using namespace CariHesapKarti;
@@ -353,14 +354,21 @@ TEST_F(CariKarti, TwoWorkstationsCannotStoreTheSameNewCode) {
     KartiAc(Db(), -1, k);
     k.Yaz("KODU", "YARIS1");
     k.Yaz("UNVANI", "Yarış");
+    std::atomic<bool> bitti = false;
     std::thread kaydeden([&] {
         try {
             KartiKaydet(Db(), k);
         } catch (...) {
             hata = std::current_exception();
         }
+        bitti = true;
     });
-    QThread::msleep(400);
+    // The save is seen waiting for the lock before the other workstation stores the code.
+    const QString bekleyen = QStringLiteral(
+        "SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+        "AND MON$SQL_TEXT CONTAINING 'GNL_NUMARALAR'");
+    while (!bitti && TestSupport::IlkAlan(*diger, bekleyen).toInt() == 0)
+        QThread::msleep(5);
     Calistir(*diger, {"INSERT INTO CARI (KODU, UNVANI) VALUES ('YARIS1', 'ÖNCE GELEN')"});
     sira.Birak();
     kaydeden.join();
