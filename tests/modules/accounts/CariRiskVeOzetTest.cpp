@@ -7,6 +7,7 @@
 #include "modules/accounts/CariRiskAnalizi.h"
 #include "modules/accounts/HesapAylikOzet.h"
 #include "modules/common/Bakiyeler.h"
+#include "platform/types/ScopeGuard.h"
 #include "tests/modules/accounts/CariOrtami.h"
 
 using namespace CariTest;
@@ -40,6 +41,9 @@ protected:
 
 TEST_F(CariRisk, FiguresOfAFixture) {
     using namespace CariRiskAnalizi;
+    // The session's working year goes back to what it was for the cases after this one.
+    const TScopeGuard yilGeri(
+        [yil = Kitaplik::Oturum().FirmaYili.CalismaYili] { Kitaplik::Oturum().FirmaYili.CalismaYili = yil; });
     Kitaplik::Oturum().FirmaYili.CalismaYili = 2024;
     const TDateTime bugun = Gun(2024, 6, 15), dun = Gun(2024, 6, 14), yarin = Gun(2024, 6, 16);
     const QString k = "RSK1";
