@@ -928,7 +928,7 @@ TEST_F(FaturaEkraniTest, FiyatHucresindeFHesapFiyatlari) {
     f.Kalemler.grFatura->setFocus();
     f.Kalemler.grFatura->HucreyiAc(0, Sutun("grBirimFiyat"));
     QApplication::processEvents();
-    QTimer::singleShot(0, [&] {
+    TestSupport::modalIcinde([&] {
         if (!QTest::qWaitFor([d] { return d->isVisible(); }, 2000)) return;
         acildi = true;
         cari = d->aCariKodu->EditText();

@@ -23,7 +23,7 @@ protected:
     bool Goster(int IslemID, const std::function<void(TLogBilgisiGoster_Sanal*)>& Adim) {
         TLogBilgisiGoster_Sanal* f = LogBilgisiGoster_SanalOrnegi();
         bool calisti = false;
-        QTimer::singleShot(0, [&] {
+        TestSupport::modalIcinde([&] {
             EXPECT_TRUE(QTest::qWaitFor([f] { return f->isVisible(); }, 2000));
             calisti = true;
             Adim(f);

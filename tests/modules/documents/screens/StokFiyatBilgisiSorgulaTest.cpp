@@ -76,7 +76,7 @@ protected:
     // Runs Adim while the dialog is up modally; what Execute returned.
     bool Goster(const QString& Stok, const QString& Cari, const std::function<void()>& Adim) {
         bool calisti = false;
-        QTimer::singleShot(0, [&] {
+        TestSupport::modalIcinde([&] {
             EXPECT_TRUE(QTest::qWaitFor([this] { return fDialog->isVisible(); }, 2000));
             AktifEt();
             calisti = true;
