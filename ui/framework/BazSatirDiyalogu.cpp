@@ -2,12 +2,14 @@
 
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "platform/ui/EditBase.h"
+#include "platform/ui/Editors.h"
 #include "ui/framework/AlanTanimlari.h"
 #include "ui/framework/MurvaExpress.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -55,6 +57,23 @@ TcxCustomEdit* TBazSatirDiyalogu::Ekle(QFormLayout* Grup, const QString& Ad, con
     Grup->addRow(Baslik, Editor);
     fEditorler.insert(Ad, Editor);
     return Editor;
+}
+
+TcxLabel* TBazSatirDiyalogu::AdSatiri(QFormLayout* Grup, const QString& Ad) {
+    auto* e = new TcxLabel(this);
+    e->setObjectName(Ad);
+    Grup->addRow(QString(), e);
+    return e;
+}
+
+QLabel* TBazSatirDiyalogu::BaslikSatiri(QFormLayout* Grup, const QString& Ad) {
+    auto* e = new QLabel(this);
+    e->setObjectName(Ad);
+    QFont f = e->font();
+    f.setBold(true);
+    e->setFont(f);
+    Grup->addRow(e);
+    return e;
 }
 
 void TBazSatirDiyalogu::Temizle() {

@@ -8,9 +8,11 @@
 #include <functional>
 
 class QFormLayout;
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class TcxCustomEdit;
+class TcxLabel;
 
 struct TSatirDiyaloguDugmeleri {
     QString KaydetBasligi = QStringLiteral("&Kaydet");
@@ -38,6 +40,11 @@ protected:
     QFormLayout* Grup(const QString& Baslik);
     QFormLayout* Form();
     TcxCustomEdit* Ekle(QFormLayout* Grup, const QString& Ad, const QString& Baslik, TcxCustomEdit* Editor);
+    // The name line under the editor before it (the title or name its code is checked to), without a
+    // caption of its own; not one of the editors: Temizle and the save leave it.
+    TcxLabel* AdSatiri(QFormLayout* Grup, const QString& Ad = {});
+    // A caption in bold across the group (what the chosen kind means), set by the dialog as it goes.
+    QLabel* BaslikSatiri(QFormLayout* Grup, const QString& Ad);
     // The checks of the save (the first missing value reported); a dialog that writes its row
     // itself does it here and returns whether it was written.
     virtual bool Kontrol() = 0;

@@ -85,19 +85,13 @@ TBanka_Fisi_Sanal::TBanka_Fisi_Sanal(QWidget* parent)
     for (int i = 0; i < 8; ++i)
         islemTipi->Properties()->Add(QString::fromUtf16(kTipler[i]), Variant(i));
     Ekle(tip, QStringLiteral("aIslemTipi"), QString(), islemTipi);
-    Baslik = new QLabel(this);
-    Baslik->setObjectName(QStringLiteral("Baslik"));
-    QFont f = Baslik->font();
-    f.setBold(true);
-    Baslik->setFont(f);
-    tip->addRow(Baslik);
+    Baslik = BaslikSatiri(tip, QStringLiteral("Baslik"));
 
     fForm = Grup(QString());
     const auto kod = [this](const char* Ad, const char16_t* Yazi, TcxLabel*& Etiket) {
         auto* e = new KodGirisi::TvxKodEdit(this);
         Ekle(fForm, QString::fromLatin1(Ad), QString::fromUtf16(Yazi), e);
-        Etiket = new TcxLabel(this);
-        fForm->addRow(QString(), Etiket);
+        Etiket = AdSatiri(fForm);
         e->OnExit = [this](KodGirisi::TvxKodEdit* k) { KodCikisi(k); };
         return e;
     };
@@ -172,8 +166,7 @@ TBanka_Fisi_Sanal::TBanka_Fisi_Sanal(QWidget* parent)
         Ekle(fForm, i == 0 ? QStringLiteral("aOzelKod") : QStringLiteral("aOzelKod%1").arg(i + 1),
              QStringLiteral("Özel Kod %1 :").arg(i + 1), e);
         aOzelKod[i] = e;
-        aOzelKodAdi[i] = new TcxLabel(this);
-        fForm->addRow(QString(), aOzelKodAdi[i]);
+        aOzelKodAdi[i] = AdSatiri(fForm);
         const TGrupTuru tur = kOzelKodTurleri[i];
         e->OnExit = [this, i, tur](KodGirisi::TvxKodEdit* k) {
             if (k->EditText().trimmed().isEmpty())

@@ -61,9 +61,7 @@ TTaksit_Detay_Sanal::TTaksit_Detay_Sanal(QWidget* parent)
     QFormLayout* belge = Grup(QStringLiteral("Taksite Konu Belgenin"));
     aCariKodu = new KodGirisi::TvxKodEdit(this);
     Ekle(belge, QStringLiteral("aCariKodu"), QStringLiteral("Cari Hesap :"), aCariKodu);
-    aUnvan = new TcxLabel(this);
-    aUnvan->setObjectName(QStringLiteral("aUnvan"));
-    belge->addRow(QString(), aUnvan);
+    aUnvan = AdSatiri(belge, QStringLiteral("aUnvan"));
     Ekle(belge, QStringLiteral("aBelgeTarihi"), QStringLiteral("Belge Tarihi :"), TarihEditoru());
     auto* no = new TvxTextEdit;
     no->Properties()->MaxLength = 30;
