@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -315,6 +316,13 @@ QString TFiltreBandi::AralikMetni(TDateTime Bas, TDateTime Son) {
         return t.isEmpty() ? QString() : t.toQDate().toString(QStringLiteral("dd.MM.yyyy"));
     };
     return metin(Bas) + QStringLiteral("  ") + metin(Son);
+}
+
+QWidget* TamamIptalDugmeleri(QWidget* Sahip) {
+    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Sahip);
+    b->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Tamam"));
+    b->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&İptal"));
+    return b;
 }
 
 } // namespace MurvaExpress

@@ -10,7 +10,8 @@
 // itself; a row without one stands alone). A row of a named group is a line of that group's form
 // instead (the group made on its first row): its caption the line's label (none: the editor fills the
 // line), aeTarih there one date; a line may stand to the right of the line before it, or with it in a
-// box of their own. A row may also place an editor the screen holds in an array (Oge).
+// box of their own. A row may also place an editor the screen holds in an array (Oge), or be a
+// dialog's standard buttons (DugmeKutusuSatiri).
 #include "platform/types/DateTime.h"
 #include "ui/framework/AlanTanimlari.h"
 
@@ -308,6 +309,17 @@ constexpr TFiltreSatiri<F> UyeAlani(const char16_t* Grup, const char16_t* Baslik
             .Bayraklar = Bayraklar,
             .Degisince = fdYok,
             .Hazirla = Hazirla};
+}
+
+// The dialog's standard buttons, "&Tamam" and "&İptal", in a button box made on Sahip: Tamam the
+// dialog's default button, Enter pressing it and Esc the dialog's İptal, as a button box gives them.
+QWidget* TamamIptalDugmeleri(QWidget* Sahip);
+
+// A row that is the dialog's standard buttons (TamamIptalDugmeleri): a line of the group across its
+// form, or without a group a row of its own after the rows before. The screen finds the box by its row
+// (Editor<QDialogButtonBox>) and joins its accepted and rejected.
+template <class F> constexpr TFiltreSatiri<F> DugmeKutusuSatiri(const char16_t* Grup = nullptr) {
+    return {.Grup = Grup, .Degisince = fdYok, .Olustur = &TamamIptalDugmeleri};
 }
 
 } // namespace MurvaExpress

@@ -6,6 +6,7 @@
 #include "modules/imports/AktarimOrtak.h"
 #include "modules/imports/MusavirHesapPlani.h"
 #include "modules/imports/screens/AktarimKomutlari.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QDialogButtonBox>
@@ -25,20 +26,25 @@ TMusavirdenHesapPlaniAl_Sanal::TMusavirdenHesapPlaniAl_Sanal(QWidget* Parent) : 
     setObjectName(QStringLiteral("MusavirdenHesapPlaniAl_Sanal"));
     setWindowTitle(QStringLiteral("Mali Müşavir'den Hesap Planı Al"));
     auto* lay = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
     aDosyaAdi = AktarimEkranlari::DosyaAdiEditoru(
         this, QStringLiteral("Mali Müşavir Hesap Planı Dosyası Seçiniz"), MusavirHesapPlani::DosyaAdi,
         QStringLiteral("Mali Müşavir Hesap Planı Dosyası (HesPlani.kxb)"));
-    form->addRow(QStringLiteral("Mali Müşavir Hesap Planı Dosyası Seçiniz :"), aDosyaAdi);
+    // The chart's file over the dialog's buttons.
+    using T = TMusavirdenHesapPlaniAl_Sanal;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kSatirlar[] = {
+        MurvaExpress::HazirAlan<T>(u"Dosya", u"Mali Müşavir Hesap Planı Dosyası Seçiniz :", &T::aDosyaAdi),
+        MurvaExpress::DugmeKutusuSatiri<T>(),
+    };
+    auto* form = new QFormLayout;
     lay->addLayout(form);
-    auto* dugmeler = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    dugmeler->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Tamam"));
-    dugmeler->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&İptal"));
+    MurvaExpress::TFiltreBandi bant(this, lay);
+    bant.GrupFormu(QStringLiteral("Dosya"), form);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kSatirlar), this);
+    auto* dugmeler = bant.Editor<QDialogButtonBox>(kSatirlar[1]);
     connect(dugmeler, &QDialogButtonBox::accepted, this, [this] {
         if (Tamam()) accept();
     });
     connect(dugmeler, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    lay->addWidget(dugmeler);
     resize(560, 120);
 }
 

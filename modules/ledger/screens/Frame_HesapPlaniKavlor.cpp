@@ -7,6 +7,7 @@
 #include "modules/ledger/screens/DefterEkranlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/cxGridUtils.h"
 
@@ -248,24 +249,26 @@ bool THesapPlaniKavlor::HesapDialogu(QString& Kod, bool Yeni) {
     QDialog d(this);
     d.setObjectName(QStringLiteral("HesapDialogu"));
     d.setWindowTitle(Yeni ? QStringLiteral("HESAP EKLE") : QStringLiteral("HESAP DÜZENLE"));
+    // The account's code (fixed once stored) and name, over the dialog's buttons.
+    using T = THesapPlaniKavlor;
+    static constexpr TFiltreSatiri<T> kAlanlar[] = {
+        {.Grup = u"Hesap", .Baslik = u"Hesap Kodu :", .Ad = "aKod", .Uzunluk = 20, .Degisince = fdYok},
+        {.Grup = u"Hesap", .Baslik = u"Hesap Adı :", .Ad = "aAdi", .Uzunluk = 73, .Degisince = fdYok},
+        DugmeKutusuSatiri<T>(u"Hesap"),
+    };
     auto* f = new QFormLayout(&d);
-    auto* kod = new QLineEdit(Kod, &d);
-    kod->setObjectName(QStringLiteral("aKod"));
-    kod->setMaxLength(20);
+    TFiltreBandi bant(&d, f);
+    bant.GrupFormu(QStringLiteral("Hesap"), f);
+    bant.Kur(std::span<const TFiltreSatiri<T>>(kAlanlar));
+    auto* kod = bant.Editor<QLineEdit>(kAlanlar[0]);
+    kod->setText(Kod);
     kod->setEnabled(Yeni);
-    auto* adi = new QLineEdit(&d);
-    adi->setObjectName(QStringLiteral("aAdi"));
-    adi->setMaxLength(73);
+    auto* adi = bant.Editor<QLineEdit>(kAlanlar[1]);
     if (!Yeni) {
         const int k = grListe->FocusedRecordIndex();
         if (k >= 0) adi->setText(GridHucreMetni(grListeAdi, k));
     }
-    f->addRow(QStringLiteral("Hesap Kodu :"), kod);
-    f->addRow(QStringLiteral("Hesap Adı :"), adi);
-    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    b->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Tamam"));
-    b->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&İptal"));
-    f->addRow(b);
+    auto* b = bant.Editor<QDialogButtonBox>(kAlanlar[2]);
     connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     connect(b, &QDialogButtonBox::accepted, &d, [&] {
         const QString k = kod->text().toUpper().trimmed();

@@ -8,11 +8,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -191,6 +196,49 @@ TEST(FiltreBandiGrubu, LinesOfANamedGroupFormWithOneDateEach) {
     EXPECT_EQ(f.Baslangic, DateTimeUtils::EncodeDate(2024, 3, 1));
     EXPECT_EQ(f.Bitis, DateTimeUtils::EncodeDate(2024, 3, 31));
     EXPECT_EQ(f.Kod, QStringLiteral("K1"));
+}
+
+struct TDiyalog {};
+
+// A dialog's form ending in its standard buttons, across the form: Enter in an editor presses Tamam,
+// Esc cancels the dialog; without a group the buttons are a row of their own after the rows before.
+TEST(FiltreBandiDugmeKutusu, TheStandardButtonsEndTheFormEnterAcceptsEscCancels) {
+    static constexpr TFiltreSatiri<TDiyalog> kSatirlar[] = {
+        {.Grup = u"Hesap", .Baslik = u"Hesap Kodu :", .Ad = "aKod", .Degisince = fdYok},
+        DugmeKutusuSatiri<TDiyalog>(u"Hesap"),
+    };
+    QDialog d;
+    auto* form = new QFormLayout(&d);
+    TFiltreBandi bant(&d, form);
+    bant.GrupFormu(QStringLiteral("Hesap"), form);
+    bant.Kur(std::span<const TFiltreSatiri<TDiyalog>>(kSatirlar));
+    auto* kutu = bant.Editor<QDialogButtonBox>(kSatirlar[1]);
+    ASSERT_NE(kutu, nullptr);
+    ASSERT_EQ(form->rowCount(), 2);
+    EXPECT_EQ(form->itemAt(1, QFormLayout::SpanningRole)->widget(), kutu);
+    ASSERT_EQ(kutu->buttons().size(), 2);
+    QPushButton* tamam = kutu->button(QDialogButtonBox::Ok);
+    EXPECT_EQ(tamam->text(), QStringLiteral("&Tamam"));
+    EXPECT_EQ(kutu->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("&İptal"));
+    int kabul = 0;
+    QObject::connect(kutu, &QDialogButtonBox::accepted, [&] { ++kabul; });
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    EXPECT_TRUE(tamam->isDefault());
+    auto* kod = bant.Editor<QLineEdit>(kSatirlar[0]);
+    QTest::keyClick(kod, Qt::Key_Return);
+    EXPECT_EQ(kabul, 1);
+    QTest::keyClick(kod, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+
+    static constexpr TFiltreSatiri<TDiyalog> kAlti[] = {DugmeKutusuSatiri<TDiyalog>()};
+    QDialog alti;
+    auto* dikey = new QVBoxLayout(&alti);
+    dikey->addWidget(new QLineEdit(&alti));
+    TFiltreBandi(&alti, dikey).Kur(std::span<const TFiltreSatiri<TDiyalog>>(kAlti));
+    ASSERT_EQ(dikey->count(), 2);
+    EXPECT_NE(qobject_cast<QDialogButtonBox*>(dikey->itemAt(1)->widget()), nullptr);
 }
 
 } // namespace
