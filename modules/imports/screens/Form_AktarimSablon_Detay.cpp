@@ -5,6 +5,7 @@
 #include "modules/imports/AktarimOrtak.h"
 #include "modules/imports/screens/AktarimKomutlari.h"
 #include "modules/imports/screens/CalismaSayfasiGorunumu.h"
+#include "ui/framework/FiltreBandi.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -46,19 +47,39 @@ TGenel_AktarimSablon_Detay::TGenel_AktarimSablon_Detay(QWidget* Parent) : QDialo
     setObjectName(QStringLiteral("Genel_AktarimSablon_Detay"));
     setWindowTitle(AktarimSablonlari::KartBasligi);
     auto* lay = new QVBoxLayout(this);
+    // The template's code, name, file kind and default file.
+    using T = TGenel_AktarimSablon_Detay;
+    using MurvaExpress::fdYok;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kAlanlar[] = {
+        {.Uye = &T::aKodu,
+         .Grup = u"Şablon",
+         .Baslik = u"Kodu :",
+         .Ad = "aKodu",
+         .Uzunluk = 10,
+         .Degisince = fdYok},
+        {.Uye = &T::aSablonAdi,
+         .Grup = u"Şablon",
+         .Baslik = u"Şablon Adı :",
+         .Ad = "aSablonAdi",
+         .Uzunluk = 100,
+         .Degisince = fdYok},
+        {.Uye = &T::aDosyaTuru,
+         .Grup = u"Şablon",
+         .Baslik = u"Dosya Türü :",
+         .Ad = "aDosyaTuru",
+         .Degisince = fdYok},
+        {.Uye = &T::aDosyaAdi,
+         .Grup = u"Şablon",
+         .Baslik = u"Dosya Adı :",
+         .Ad = "aDosyaAdi",
+         .Uzunluk = 200,
+         .Degisince = fdYok},
+    };
     auto* form = new QFormLayout;
-    aKodu = new QLineEdit(this);
-    aKodu->setObjectName(QStringLiteral("aKodu"));
-    aKodu->setMaxLength(10);
-    aSablonAdi = new QLineEdit(this);
-    aSablonAdi->setObjectName(QStringLiteral("aSablonAdi"));
-    aSablonAdi->setMaxLength(100);
-    aDosyaTuru = new QComboBox(this);
-    aDosyaTuru->setObjectName(QStringLiteral("aDosyaTuru"));
+    MurvaExpress::TFiltreBandi bant(this, form);
+    bant.GrupFormu(QStringLiteral("Şablon"), form);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kAlanlar), this);
     aDosyaTuru->addItems(AktarimSablonlari::DosyaTurleri());
-    aDosyaAdi = new QLineEdit(this);
-    aDosyaAdi->setObjectName(QStringLiteral("aDosyaAdi"));
-    aDosyaAdi->setMaxLength(200);
     QAction* sec =
         aDosyaAdi->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), QLineEdit::TrailingPosition);
     connect(sec, &QAction::triggered, this, [this] {
@@ -69,10 +90,6 @@ TGenel_AktarimSablon_Detay::TGenel_AktarimSablon_Detay(QWidget* Parent) : QDialo
                 "Metin dosyaları (*.csv *.txt)"));
         if (!d.isEmpty()) aDosyaAdi->setText(d);
     });
-    form->addRow(QStringLiteral("Kodu :"), aKodu);
-    form->addRow(QStringLiteral("Şablon Adı :"), aSablonAdi);
-    form->addRow(QStringLiteral("Dosya Türü :"), aDosyaTuru);
-    form->addRow(QStringLiteral("Dosya Adı :"), aDosyaAdi);
     lay->addLayout(form);
     grListe = new QTableWidget(0, 2, this);
     grListe->setObjectName(QStringLiteral("grListe"));

@@ -7,6 +7,7 @@
 #include "modules/imports/VeriAktarimSihirbazi.h"
 #include "modules/imports/screens/AktarimKomutlari.h"
 #include "platform/firebird/Database.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QApplication>
@@ -34,18 +35,34 @@ TVeriAktarimSihirbazi::TVeriAktarimSihirbazi(QWidget* Parent) : QDialog(Parent) 
     setObjectName(QStringLiteral("VeriAktarimSihirbazi"));
     setWindowTitle(Baslik);
     auto* lay = new QVBoxLayout(this);
+    // What is imported, none chosen yet, and from which file.
+    using T = TVeriAktarimSihirbazi;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kSatirlar[] = {
+        {.Uye = &T::aAktarimTuru,
+         .Grup = u"Aktarım",
+         .Baslik = u"Aktarım Türü :",
+         .Ad = "aAktarimTuru",
+         .Varsayilan = -1,
+         .Secenekler = u"Cari Hesaplar;Stoklar",
+         .Degisince = MurvaExpress::fdYok},
+        {.Grup = u"Aktarım",
+         .Baslik = u"Kaynak Dosya :",
+         .Degisince = MurvaExpress::fdYok,
+         .Olustur = [](QWidget* Sahip) -> QWidget* {
+             return AktarimEkranlari::DosyaAdiEditoru(
+                 Sahip, QStringLiteral("Kaynak Dosya Seçin"), {},
+                 QStringLiteral(
+                     "Tüm Transfer Dosyaları (*.kxb *.xlsx *.xls);;Belvoran Veri Dosyaları (*.kxb);;"
+                     "Excel dosyaları (*.xlsx *.xls)"));
+         }},
+    };
+    // On the dialog before its lines are made: the file's editor opens its chooser over the dialog.
     auto* form = new QFormLayout;
-    aAktarimTuru = new QComboBox(this);
-    aAktarimTuru->setObjectName(QStringLiteral("aAktarimTuru"));
-    aAktarimTuru->addItems({QStringLiteral("Cari Hesaplar"), QStringLiteral("Stoklar")});
-    aAktarimTuru->setCurrentIndex(-1);
-    aDosyaAdi = AktarimEkranlari::DosyaAdiEditoru(
-        this, QStringLiteral("Kaynak Dosya Seçin"), {},
-        QStringLiteral("Tüm Transfer Dosyaları (*.kxb *.xlsx *.xls);;Belvoran Veri Dosyaları (*.kxb);;"
-                       "Excel dosyaları (*.xlsx *.xls)"));
-    form->addRow(QStringLiteral("Aktarım Türü :"), aAktarimTuru);
-    form->addRow(QStringLiteral("Kaynak Dosya :"), aDosyaAdi);
     lay->addLayout(form);
+    MurvaExpress::TFiltreBandi bant(this, form);
+    bant.GrupFormu(QStringLiteral("Aktarım"), form);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kSatirlar), this);
+    aDosyaAdi = bant.Editor<QLineEdit>(kSatirlar[1]);
     fIlerleme = new QGroupBox(QStringLiteral("İlerleme Durumu"), this);
     auto* il = new QVBoxLayout(fIlerleme);
     prgs = new QProgressBar(fIlerleme);

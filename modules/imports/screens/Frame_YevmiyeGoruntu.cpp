@@ -8,6 +8,7 @@
 #include "modules/imports/screens/AktarimKomutlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -22,7 +23,10 @@
 #include <QVBoxLayout>
 
 using namespace MusavirEntegrasyonu;
+using MurvaExpress::fdYok;
 using MurvaExpress::SutunlariKur;
+using MurvaExpress::TFiltreBandi;
+using MurvaExpress::TFiltreSatiri;
 using MurvaExpress::TListeSutunu;
 
 namespace {
@@ -92,17 +96,24 @@ TYevmiye_Goruntu::TYevmiye_Goruntu() {
 
     auto* lay = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
-    auto* donem = new QGroupBox(QStringLiteral("ENTEGRASYON DÖNEMİ"), this);
-    auto* f = new QFormLayout(donem);
-    aIslemTarihi = new QComboBox(donem);
-    aIslemTarihi->setObjectName(QStringLiteral("aIslemTarihi"));
-    aIslemTarihi->addItems(Aylar());
-    aIslemTarihi->setCurrentIndex(-1);
-    aKlasor = new QLineEdit(QStringLiteral("ENTEGRE"), donem);
-    aKlasor->setObjectName(QStringLiteral("aKlasor"));
-    f->addRow(QStringLiteral("Dönem"), aIslemTarihi);
-    f->addRow(QStringLiteral("Hedef Klasör :"), aKlasor);
-    ust->addWidget(donem);
+    // The month of the journal, none chosen yet, and the folder its file goes to.
+    using T = TYevmiye_Goruntu;
+    static constexpr TFiltreSatiri<T> kDonem[] = {
+        {.Uye = &T::aIslemTarihi,
+         .Grup = u"ENTEGRASYON DÖNEMİ",
+         .Baslik = u"Dönem",
+         .Ad = "aIslemTarihi",
+         .Varsayilan = -1,
+         .Degisince = fdYok,
+         .Hazirla = [](T& E) { E.aIslemTarihi->addItems(Aylar()); }},
+        {.Uye = &T::aKlasor,
+         .Grup = u"ENTEGRASYON DÖNEMİ",
+         .Baslik = u"Hedef Klasör :",
+         .Ad = "aKlasor",
+         .Degisince = fdYok},
+    };
+    TFiltreBandi(this, ust).Kur(std::span<const TFiltreSatiri<T>>(kDonem), this);
+    aKlasor->setText(QStringLiteral("ENTEGRE"));
     ust->addStretch(1);
     lay->addLayout(ust);
     Sayfalar = new QTabWidget(this);
