@@ -79,46 +79,57 @@ TStok_VeriGuncelleme::TStok_VeriGuncelleme(QWidget* parent)
     FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(); };
 
     auto* ust = new QHBoxLayout;
+    // The template, its name beside its button, and the file, each picked with its button.
+    using T = TStok_VeriGuncelleme;
+    using MurvaExpress::fdYok;
+    static constexpr TSecenek kDosyalar[] = {
+        {.Uye = &T::aSablon, .Grup = u"Dosyalar", .Baslik = u"Şablon :", .Ad = "aSablon", .Degisince = fdYok},
+        {.Grup = u"Dosyalar",
+         .Baslik = u"...",
+         .Ad = "btnSablonSec",
+         .Bayraklar = MurvaExpress::fbYanina,
+         .Degisince = fdYok,
+         .Tiklaninca =
+             [](T& E) {
+                 KodGirisi::TSecimIstegi istek;
+                 istek.Tur = KodGirisi::slSablon;
+                 istek.AltTur = int(vatStokFiyat);
+                 istek.AramaMetni = E.aSablon->text().trimmed();
+                 istek.SutunAdlari = SablonAlanlari();
+                 QString kod;
+                 if (KodGirisi::SecimListesiAc(istek, kod)) E.SablonAyarla(kod);
+             }},
+        {.Uye = &T::aSablonAdi,
+         .Grup = u"Dosyalar",
+         .Ad = "aSablonAdi",
+         .Bayraklar = MurvaExpress::fbYanina | MurvaExpress::fbGenis,
+         .Degisince = fdYok},
+        {.Uye = &T::aDosya,
+         .Grup = u"Dosyalar",
+         .Baslik = u"Dosya Seçiniz :",
+         .Ad = "aDosya",
+         .Degisince = fdYok},
+        {.Grup = u"Dosyalar",
+         .Baslik = u"...",
+         .Ad = "btnDosyaSec",
+         .Bayraklar = MurvaExpress::fbYanina | MurvaExpress::fbIlkGenis,
+         .Degisince = fdYok,
+         .Tiklaninca =
+             [](T& E) {
+                 const QString d =
+                     QFileDialog::getOpenFileName(&E, QStringLiteral("Dosya Seçiniz"), E.aDosya->text());
+                 if (!d.isEmpty()) E.aDosya->setText(d);
+             }},
+    };
     auto* dosyalar = new QGroupBox(QStringLiteral("Dosyaları Seçiniz"), this);
-    auto* df = new QFormLayout(dosyalar);
-    aSablon = new QLineEdit(dosyalar);
-    aSablon->setObjectName(QStringLiteral("aSablon"));
-    aSablonAdi = new QLabel(dosyalar);
-    aSablonAdi->setObjectName(QStringLiteral("aSablonAdi"));
-    auto* sablonSec = new QPushButton(QStringLiteral("..."), dosyalar);
-    sablonSec->setObjectName(QStringLiteral("btnSablonSec"));
-    connect(sablonSec, &QPushButton::clicked, this, [this] {
-        KodGirisi::TSecimIstegi istek;
-        istek.Tur = KodGirisi::slSablon;
-        istek.AltTur = int(vatStokFiyat);
-        istek.AramaMetni = aSablon->text().trimmed();
-        istek.SutunAdlari = SablonAlanlari();
-        QString kod;
-        if (KodGirisi::SecimListesiAc(istek, kod)) SablonAyarla(kod);
-    });
+    ust->addWidget(dosyalar, 1);
+    MurvaExpress::TFiltreBandi bant(this, ust);
+    bant.GrupFormu(QStringLiteral("Dosyalar"), new QFormLayout(dosyalar));
+    bant.Kur(std::span<const TSecenek>(kDosyalar), this);
     connect(aSablon, &QLineEdit::editingFinished, this, [this] {
         if (!aSablon->text().trimmed().isEmpty()) SablonAyarla(aSablon->text());
     });
-    auto* s = new QHBoxLayout;
-    s->addWidget(aSablon);
-    s->addWidget(sablonSec);
-    s->addWidget(aSablonAdi, 1);
-    df->addRow(QStringLiteral("Şablon :"), s);
-    aDosya = new QLineEdit(dosyalar);
-    aDosya->setObjectName(QStringLiteral("aDosya"));
-    auto* dosyaSec = new QPushButton(QStringLiteral("..."), dosyalar);
-    dosyaSec->setObjectName(QStringLiteral("btnDosyaSec"));
-    connect(dosyaSec, &QPushButton::clicked, this, [this] {
-        const QString d = QFileDialog::getOpenFileName(this, QStringLiteral("Dosya Seçiniz"), aDosya->text());
-        if (!d.isEmpty()) aDosya->setText(d);
-    });
-    auto* d = new QHBoxLayout;
-    d->addWidget(aDosya, 1);
-    d->addWidget(dosyaSec);
-    df->addRow(QStringLiteral("Dosya Seçiniz :"), d);
-    ust->addWidget(dosyalar, 1);
-
-    MurvaExpress::TFiltreBandi(this, ust).Kur(std::span<const TSecenek>(kSecenekler), this);
+    bant.Kur(std::span<const TSecenek>(kSecenekler), this);
 
     grSatirlar = new TcxGridTableView(this);
     grSatirlar->setObjectName(QStringLiteral("grSatirlar"));
