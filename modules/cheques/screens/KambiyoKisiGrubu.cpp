@@ -1,21 +1,29 @@
 #include "modules/cheques/screens/KambiyoKisiGrubu.h"
 
+#include "ui/framework/FiltreBandi.h"
+
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 
 namespace KambiyoEkranlari {
 
+namespace {
+struct TKisi {};
+} // namespace
+
 QGroupBox* KisiGrubu(QWidget* Sahip, const QString& Baslik, const TKisiSatirlari& Satirlar,
                      std::array<QLineEdit*, 4>& Editorler) {
     auto* grup = new QGroupBox(Baslik, Sahip);
     auto* form = new QFormLayout(grup);
-    for (size_t i = 0; i < Satirlar.size(); ++i) {
-        auto* e = new QLineEdit(Sahip);
-        e->setObjectName(QLatin1String(Satirlar[i].Ad));
-        form->addRow(QString::fromUtf16(Satirlar[i].Baslik), e);
-        Editorler[i] = e;
-    }
+    MurvaExpress::TFiltreBandi bant(Sahip, form);
+    bant.GrupFormu(QStringLiteral("Kişi"), form);
+    for (size_t i = 0; i < Satirlar.size(); ++i)
+        Editorler[i] = static_cast<QLineEdit*>(
+            bant.Ekle(nullptr, MurvaExpress::TFiltreSatiri<TKisi>{.Grup = u"Kişi",
+                                                                  .Baslik = Satirlar[i].Baslik,
+                                                                  .Ad = Satirlar[i].Ad,
+                                                                  .Degisince = MurvaExpress::fdYok}));
     return grup;
 }
 

@@ -7,6 +7,7 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/finance/screens/Form_BankaListeHizliDetay.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -55,14 +56,26 @@ constexpr TListeSutunu kSutunlar[] = {
     {"ID", u"ID", "Integer", false},
 };
 
-constexpr const char16_t* kDetayAdlari[][2] = {
-    {u"lBankaSube", u"Banka / Şubesi :"},
-    {u"lHesapNo", u"Hesap No :"},
-    {u"lIban", u"IBAN :"},
-    {u"lMusteriTemsilcisi", u"Müşteri Temsilcisi :"},
-    {u"lMusteriNo", u"Müşteri No :"},
-    {u"lTelefon", u"Telefon No :"},
-    {u"lFaks", u"Faks No :"},
+// The focused account's details and balances, each a label the row's move fills.
+QWidget* Etiket(QWidget* Sahip) {
+    return new QLabel(Sahip);
+}
+
+using TDetay = TFiltreSatiri<TBanka_SecimListesi>;
+constexpr TDetay Detay(const char16_t* Grup, const char* Ad, const char16_t* Baslik) {
+    return {.Grup = Grup, .Baslik = Baslik, .Ad = Ad, .Degisince = fdYok, .Olustur = Etiket};
+}
+
+constexpr TDetay kDetaylar[] = {
+    Detay(u"Detaylar", "lBankaSube", u"Banka / Şubesi :"),
+    Detay(u"Detaylar", "lHesapNo", u"Hesap No :"),
+    Detay(u"Detaylar", "lIban", u"IBAN :"),
+    Detay(u"Detaylar", "lMusteriTemsilcisi", u"Müşteri Temsilcisi :"),
+    Detay(u"Detaylar", "lMusteriNo", u"Müşteri No :"),
+    Detay(u"Detaylar", "lTelefon", u"Telefon No :"),
+    Detay(u"Detaylar", "lFaks", u"Faks No :"),
+    Detay(u"Bakiyeler", "lBakiye", u"Bakiyesi :"),
+    Detay(u"Bakiyeler", "lBakiyeDoviz", u"Bakiyesi (Döviz) :"),
 };
 
 fb::Database* Db() {
@@ -110,22 +123,13 @@ TBanka_SecimListesi::TBanka_SecimListesi(QWidget* parent) : TBazListeFormu(kTani
 
     fDetaylar = new QGroupBox(QStringLiteral("Detaylar"), this);
     fDetaylar->setObjectName(QStringLiteral("dxDetaylar"));
-    auto* f = new QFormLayout(fDetaylar);
-    for (const auto& d : kDetayAdlari) {
-        auto* l = new QLabel(fDetaylar);
-        l->setObjectName(QString::fromUtf16(d[0]));
-        f->addRow(QString::fromUtf16(d[1]), l);
-    }
     fBakiyeler = new QGroupBox(QStringLiteral("Bakiyeler"), this);
     fBakiyeler->setObjectName(QStringLiteral("dxBakiyeler"));
-    auto* b = new QFormLayout(fBakiyeler);
-    auto* bakiye = new QLabel(fBakiyeler);
-    bakiye->setObjectName(QStringLiteral("lBakiye"));
-    auto* doviz = new QLabel(fBakiyeler);
-    doviz->setObjectName(QStringLiteral("lBakiyeDoviz"));
-    b->addRow(QStringLiteral("Bakiyesi :"), bakiye);
-    b->addRow(QStringLiteral("Bakiyesi (Döviz) :"), doviz);
     auto* detay = new QHBoxLayout;
+    TFiltreBandi bant(this, detay);
+    bant.GrupFormu(QStringLiteral("Detaylar"), new QFormLayout(fDetaylar));
+    bant.GrupFormu(QStringLiteral("Bakiyeler"), new QFormLayout(fBakiyeler));
+    bant.Kur(std::span<const TDetay>(kDetaylar));
     detay->addWidget(fDetaylar, 2);
     detay->addWidget(fBakiyeler, 1);
     ust->addLayout(detay);
