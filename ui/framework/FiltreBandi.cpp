@@ -318,7 +318,7 @@ QString TFiltreBandi::AralikMetni(TDateTime Bas, TDateTime Son) {
     return metin(Bas) + QStringLiteral("  ") + metin(Son);
 }
 
-QWidget* TamamIptalDugmeleri(QWidget* Sahip) {
+QWidget* DugmeKutusu(QWidget* Sahip) {
     auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Sahip);
     b->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Tamam"));
     b->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&İptal"));

@@ -313,13 +313,13 @@ constexpr TFiltreSatiri<F> UyeAlani(const char16_t* Grup, const char16_t* Baslik
 
 // The dialog's standard buttons, "&Tamam" and "&İptal", in a button box made on Sahip: Tamam the
 // dialog's default button, Enter pressing it and Esc the dialog's İptal, as a button box gives them.
-QWidget* TamamIptalDugmeleri(QWidget* Sahip);
+QWidget* DugmeKutusu(QWidget* Sahip);
 
-// A row that is the dialog's standard buttons (TamamIptalDugmeleri): a line of the group across its
+// A row that is the dialog's standard buttons (DugmeKutusu): a line of the group across its
 // form, or without a group a row of its own after the rows before. The screen finds the box by its row
 // (Editor<QDialogButtonBox>) and joins its accepted and rejected.
 template <class F> constexpr TFiltreSatiri<F> DugmeKutusuSatiri(const char16_t* Grup = nullptr) {
-    return {.Grup = Grup, .Degisince = fdYok, .Olustur = &TamamIptalDugmeleri};
+    return {.Grup = Grup, .Degisince = fdYok, .Olustur = &DugmeKutusu};
 }
 
 } // namespace MurvaExpress
