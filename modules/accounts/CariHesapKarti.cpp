@@ -342,13 +342,12 @@ void KartiAc(fb::Database& Db, int KayitID, TCariKarti& Kart) {
     KartiTemizle(Kart);
     Kart.ID = KayitID;
     if (KayitID >= 0) {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
+        OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+        fb::Transaction& tr = okuma.Tr;
+        fb::Statement& q = okuma.Q;
         QStringList sutunlar;
         for (const TAlanTanimi& a : Alanlar)
             sutunlar << QStringLiteral("CARI.") + Ad(a);
-        fb::Statement q(&Db, &tr);
         q.SetSQL(
             QStringLiteral("SELECT FIRST 1 CARI.ID, ") + sutunlar.join(QStringLiteral(", ")) +
             QStringLiteral(", CAR1.UNVANI AS ILISUNVAN, HP1.ADI AS MKODUADI, HP2.ADI AS MTVADI, "
@@ -390,7 +389,6 @@ void KartiAc(fb::Database& Db, int KayitID, TCariKarti& Kart) {
         }
         q.Close();
         if (Kart.ID > 0) IliskiliKayitlariYukle(Db, tr, Kart);
-        tr.Commit();
     }
     if (Kart.ID <= 0) YeniKartHazirla(Db, Kart);
 }

@@ -36,11 +36,9 @@ bool FaturaXMLGoster(fb::Database& Db, const QString& UUID, bool EArsiv, const T
     int id = 0;
     QString metin;
     {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
+        OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
         auto q =
-            YeniKomut(Db, tr,
+            YeniKomut(Db, okuma.Tr,
                       QStringLiteral("SELECT FIRST 1 ID, XML FROM EFATURA WHERE UUID IN (:BUYUK, :KUCUK) "
                                      "ORDER BY ID"));
         q->ParamByName(QStringLiteral("BUYUK"))->SetAsString(anahtar.toUpper());
@@ -51,7 +49,6 @@ bool FaturaXMLGoster(fb::Database& Db, const QString& UUID, bool EArsiv, const T
             metin = q->FieldByName(QStringLiteral("XML"))->AsString();
         }
         q->Close();
-        tr.Commit();
     }
     if (id == 0 || metin.trimmed().isEmpty()) return false;
     // Each view in a folder of its own inside the user's private temporary folder, removed after.

@@ -26,9 +26,8 @@ TTaslakFatura TaslakFaturaOku(fb::Database& Db, const QString& UUID) {
     TTaslakFatura t;
     t.UUID = AnahtarUUID(UUID);
     if (t.UUID.isEmpty()) return t;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Transaction& tr = okuma.Tr;
     {
         auto q = YeniKomut(
             Db, tr,
@@ -73,7 +72,6 @@ TTaslakFatura TaslakFaturaOku(fb::Database& Db, const QString& UUID) {
         }
         q->Close();
     }
-    tr.Commit();
     return t;
 }
 
