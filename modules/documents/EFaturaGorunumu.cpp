@@ -64,15 +64,13 @@ bool FaturaXMLGoster(fb::Database& Db, const QString& UUID, bool EArsiv, const T
     if (!QFileInfo::exists(dosya)) return false;
     {
         // Only a new row becomes read: a row already transferred into the books keeps that mark.
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::WriteParams();
-        tr.StartTransaction();
+        TSorguKapsami::TYazma yazma(Db);
         auto w = YeniKomut(
-            Db, tr,
+            Db, yazma.Tr,
             QStringLiteral("UPDATE EFATURA SET FATURA_DURUMU = 0 WHERE ID = :ID AND FATURA_DURUMU = 1"));
         w->ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
         w->ExecQuery();
-        tr.Commit();
+        yazma.Onayla();
     }
     return Ac && Ac(dosya);
 }
