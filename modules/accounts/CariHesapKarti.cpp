@@ -221,13 +221,9 @@ void ParametreYaz(fb::Param* p, const TAlanTanimi& a, const TCariKarti& Kart) {
 }
 
 bool KodKullaniliyor(fb::Database& Db, fb::Transaction& Tr_, const QString& Kod) {
-    fb::Statement q(&Db, &Tr_);
-    q.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM CARI WHERE KODU = :KODU"));
-    q.ParamByName(QStringLiteral("KODU"))->SetAsString(Kod);
-    q.ExecQuery();
-    const bool var = !q.Eof();
-    q.Close();
-    return var;
+    return OrtakIslemler::ParametreliSatirVar(
+        Db, Tr_, QStringLiteral("SELECT FIRST 1 ID FROM CARI WHERE KODU = :KODU"), QStringLiteral("KODU"),
+        Kod);
 }
 
 QString KodKullanildiMesaji(const QString& Kod) {
