@@ -221,13 +221,9 @@ void ParametreYaz(fb::Param* p, const TAlanTanimi& a, const TCariKarti& Kart) {
 }
 
 bool KodKullaniliyor(fb::Database& Db, fb::Transaction& Tr_, const QString& Kod) {
-    fb::Statement q(&Db, &Tr_);
-    q.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM CARI WHERE KODU = :KODU"));
-    q.ParamByName(QStringLiteral("KODU"))->SetAsString(Kod);
-    q.ExecQuery();
-    const bool var = !q.Eof();
-    q.Close();
-    return var;
+    return OrtakIslemler::ParametreliSatirVar(
+        Db, Tr_, QStringLiteral("SELECT FIRST 1 ID FROM CARI WHERE KODU = :KODU"), QStringLiteral("KODU"),
+        Kod);
 }
 
 QString KodKullanildiMesaji(const QString& Kod) {
@@ -342,13 +338,12 @@ void KartiAc(fb::Database& Db, int KayitID, TCariKarti& Kart) {
     KartiTemizle(Kart);
     Kart.ID = KayitID;
     if (KayitID >= 0) {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
+        OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+        fb::Transaction& tr = okuma.Tr;
+        fb::Statement& q = okuma.Q;
         QStringList sutunlar;
         for (const TAlanTanimi& a : Alanlar)
             sutunlar << QStringLiteral("CARI.") + Ad(a);
-        fb::Statement q(&Db, &tr);
         q.SetSQL(
             QStringLiteral("SELECT FIRST 1 CARI.ID, ") + sutunlar.join(QStringLiteral(", ")) +
             QStringLiteral(", CAR1.UNVANI AS ILISUNVAN, HP1.ADI AS MKODUADI, HP2.ADI AS MTVADI, "
@@ -390,7 +385,6 @@ void KartiAc(fb::Database& Db, int KayitID, TCariKarti& Kart) {
         }
         q.Close();
         if (Kart.ID > 0) IliskiliKayitlariYukle(Db, tr, Kart);
-        tr.Commit();
     }
     if (Kart.ID <= 0) YeniKartHazirla(Db, Kart);
 }

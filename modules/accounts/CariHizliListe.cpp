@@ -133,15 +133,7 @@ namespace {
 
 // Movements of any row code and kind count, deleted documents too: their rows remain.
 TSilmeSonucu Engel(fb::Database& Db, fb::Transaction& Tr, const QString& Kod) {
-    const auto var = [&](const QString& Sql) {
-        fb::Statement q(&Db, &Tr);
-        q.SetSQL(Sql);
-        q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
-        q.ExecQuery();
-        const bool v = !q.Eof();
-        q.Close();
-        return v;
-    };
+    const auto var = [&](const QString& Sql) { return OrtakIslemler::KodluSatirVar(Db, Tr, Sql, Kod); };
     if (var(QStringLiteral("SELECT FIRST 1 1 FROM PRJ_GOREVLER WHERE TALEP_EDEN = :KOD"))) return ssGorevVar;
     if (var(QStringLiteral("SELECT FIRST 1 1 FROM ISLEMLER WHERE CARI_KOD = :KOD"))) return ssHareketVar;
     return ssSilindi;

@@ -18,11 +18,7 @@ namespace {
 constexpr uint8_t ikIlIlce = 100, ikVergiDairesi = 106;
 
 bool Var(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, const QString& Deger) {
-    fb::Statement q(&Db, &Tr);
-    q.SetSQL(Sql);
-    q.ParamByName(QStringLiteral("DEGER"))->SetAsString(Deger);
-    q.ExecQuery();
-    return !q.Eof();
+    return OrtakIslemler::ParametreliSatirVar(Db, Tr, Sql, QStringLiteral("DEGER"), Deger);
 }
 
 void Sil(fb::Database& Db, const QString& Sql, int ID) {

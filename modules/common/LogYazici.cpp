@@ -52,19 +52,18 @@ void LogYaz(fb::Database& Db, fb::Transaction& Tr, uint8_t IslemTipi, uint8_t Be
 
 void LogYaz(fb::Database& Db, uint8_t IslemTipi, uint8_t BelgeTipi, const QString& Aciklama, int IslemID,
             TDateTime Tarih, const QString& BelgeNo, Currency Tutar) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
+    TSorguKapsami::TYazma yazma(Db);
+    fb::Transaction& tr = yazma.Tr;
     LogYaz(Db, tr, IslemTipi, BelgeTipi, Aciklama, IslemID, Tarih, BelgeNo, Tutar);
-    tr.Commit();
+    yazma.Onayla();
 }
 
 int YazdirmaSayisiArttir(fb::Database& Db, int IslemID) {
-    fb::Transaction tr(&Db);
     // Waits for another workstation printing the same document, so both prints are counted.
-    tr.TRParams = {QStringLiteral("write"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
-                   QStringLiteral("wait"), QStringLiteral("lock_timeout=30")};
-    tr.StartTransaction();
+    TSorguKapsami::TYazma yazma(Db, {QStringLiteral("write"), QStringLiteral("read_committed"),
+                                     QStringLiteral("rec_version"), QStringLiteral("wait"),
+                                     QStringLiteral("lock_timeout=30")});
+    fb::Transaction& tr = yazma.Tr;
     int sayi = 0;
     {
         TSorguKapsami q(
@@ -83,7 +82,7 @@ int YazdirmaSayisiArttir(fb::Database& Db, int IslemID) {
         if (!q.St().Eof() && !q.St().Fields(0)->IsNull()) sayi = q.St().Fields(0)->AsInteger();
         q.Bitir();
     }
-    tr.Commit();
+    yazma.Onayla();
     return sayi;
 }
 

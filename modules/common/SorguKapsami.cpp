@@ -146,14 +146,19 @@ void TSorguKapsami::Bitir() {
     if (fKendi && fKendi->InTransaction()) fKendi->Commit();
 }
 
-bool KodluSatirVar(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, const QString& Kod) {
+bool ParametreliSatirVar(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, const QString& Parametre,
+                         const QString& Deger) {
     fb::Statement q(&Db, &Tr);
     q.SetSQL(Sql);
-    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
+    q.ParamByName(Parametre)->SetAsString(Deger);
     q.ExecQuery();
     const bool var = !q.Eof();
     q.Close();
     return var;
+}
+
+bool KodluSatirVar(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, const QString& Kod) {
+    return ParametreliSatirVar(Db, Tr, Sql, QStringLiteral("KOD"), Kod);
 }
 
 std::unique_ptr<fb::Statement> YeniKomut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql) {

@@ -90,7 +90,11 @@ private:
 void SatirlariOku(fb::Database& Db, const QString& Sql, const std::function<void(fb::Statement&)>& Bagla,
                   const std::function<void(fb::Statement&)>& Satir);
 
-// Whether Sql, a select with the parameter KOD, gives a row for Kod in the transaction Tr.
+// Whether Sql, a select with the one text parameter Parametre, gives a row for Deger in the
+// transaction Tr.
+bool ParametreliSatirVar(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, const QString& Parametre,
+                         const QString& Deger);
+// The same for the parameter KOD.
 bool KodluSatirVar(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, const QString& Kod);
 
 // A statement of Sql bound to the transaction, the text recorded as the data layer's last SQL text.

@@ -2,6 +2,7 @@
 
 #include "modules/common/BaskiVerileri.h"
 #include "modules/common/KullaniciAdlari.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeYazici.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
@@ -37,9 +38,8 @@ bool PlasiyerVar(fb::Database& Db, const QString& Kodu) {
 }
 
 void CariEFaturaTabiYaz(fb::Database& Db, const QString& CariKodu, bool Tabi) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Transaction& tr = yazma.Tr;
     {
         OrtakIslemler::TSorguKapsami q(
             Db, &tr, QStringLiteral("UPDATE CARI SET EFATURA_TABI = :TABI WHERE KODU = :KODU"));
@@ -49,7 +49,7 @@ void CariEFaturaTabiYaz(fb::Database& Db, const QString& CariKodu, bool Tabi) {
         q.St().ParamByName(QStringLiteral("KODU"))->SetAsString(CariKodu);
         q.Calistir();
     }
-    tr.Commit();
+    yazma.Onayla();
 }
 
 QString KullaniciAdiSoyadi(fb::Database& Yonetim, const QString& KullaniciKodu) {

@@ -1,5 +1,6 @@
 #include "modules/documents/BelgeEkranlari.h"
 
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -122,10 +123,8 @@ const QHash<int, QString>& Tablo() {
 }
 
 int KodOku(fb::Database& Db, int IslemID, bool Ikinci) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement st(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& st = okuma.Q;
     st.SetSQL(Ikinci ? QStringLiteral("SELECT KOD2 FROM ISLEMLISTE WHERE ISLEM_ID = :ID")
                      : QStringLiteral("SELECT KOD FROM ISLEMLISTE WHERE ISLEM_ID = :ID"));
     st.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
@@ -136,8 +135,6 @@ int KodOku(fb::Database& Db, int IslemID, bool Ikinci) {
         const int v = st.Fields(0)->AsString().trimmed().toInt(&ok);
         sonuc = ok ? v : 0;
     }
-    st.Close();
-    tr.Commit();
     return sonuc;
 }
 

@@ -1,6 +1,7 @@
 #include "modules/documents/BelgeGezinme.h"
 
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -17,10 +18,8 @@ const QString kUyariBasligi = QStringLiteral("UYARI");
 int Komsu(fb::Database& Db, int IslemKodu, int IslemID, TDateTime Tarih, bool Sonraki) {
     std::vector<int> idler;
     {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement q(&Db, &tr);
+        TSorguKapsami::TOkuma okuma(Db);
+        fb::Statement& q = okuma.Q;
         q.SetSQL(Sonraki
                      ? QStringLiteral("SELECT ISLEM_KODU, ISLEM_ID, TARIH FROM ISLEMLISTE WHERE ISLEM_KODU = "
                                       ":KOD AND TARIH >= :TARIH ORDER BY TARIH, ISLEM_ID, BELGE_NO")
@@ -32,8 +31,6 @@ int Komsu(fb::Database& Db, int IslemKodu, int IslemID, TDateTime Tarih, bool So
         q.ExecQuery();
         for (; !q.Eof(); q.Next())
             idler.push_back(q.Fields(1)->AsInteger());
-        q.Close();
-        tr.Commit();
     }
     if (idler.empty()) {
         if (Sonraki) Kitaplik::Bildir(QStringLiteral("İşlem Bulunamadı."), kUyariBasligi, Kitaplik::mrTamam1);

@@ -2,6 +2,7 @@
 
 #include "core/lib/DonusumlerAdres.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -98,10 +99,8 @@ void OzelKodlar(QStringList& Secim, QStringList& Join, const QString& Tablo, boo
 
 std::vector<TSatir> Calistir(fb::Database& Db, const TListeSorgusu& Sorgu) {
     std::vector<TSatir> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     q.SetSQL(Sorgu.Metin());
     Parametrele(q, Sorgu);
     q.ExecQuery();
@@ -116,8 +115,6 @@ std::vector<TSatir> Calistir(fb::Database& Db, const TListeSorgusu& Sorgu) {
         r.push_back(std::move(s));
         q.Next();
     }
-    q.Close();
-    tr.Commit();
     return r;
 }
 

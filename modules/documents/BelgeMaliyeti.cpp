@@ -103,11 +103,9 @@ TBelgeMaliyeti Hesapla(fb::Database& Db, fb::Transaction& Tr, int IslemID, TDate
 } // namespace
 
 TBelgeMaliyeti BelgeMaliyetiHesapla(fb::Database& Db, int IslemID, TDateTime BelgeTarihi) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Transaction& tr = okuma.Tr;
     TBelgeMaliyeti m = Hesapla(Db, tr, IslemID, BelgeTarihi, nullptr);
-    tr.Commit();
     return m;
 }
 

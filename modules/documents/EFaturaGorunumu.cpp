@@ -36,11 +36,9 @@ bool FaturaXMLGoster(fb::Database& Db, const QString& UUID, bool EArsiv, const T
     int id = 0;
     QString metin;
     {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
+        OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
         auto q =
-            YeniKomut(Db, tr,
+            YeniKomut(Db, okuma.Tr,
                       QStringLiteral("SELECT FIRST 1 ID, XML FROM EFATURA WHERE UUID IN (:BUYUK, :KUCUK) "
                                      "ORDER BY ID"));
         q->ParamByName(QStringLiteral("BUYUK"))->SetAsString(anahtar.toUpper());
@@ -51,7 +49,6 @@ bool FaturaXMLGoster(fb::Database& Db, const QString& UUID, bool EArsiv, const T
             metin = q->FieldByName(QStringLiteral("XML"))->AsString();
         }
         q->Close();
-        tr.Commit();
     }
     if (id == 0 || metin.trimmed().isEmpty()) return false;
     // Each view in a folder of its own inside the user's private temporary folder, removed after.
@@ -67,15 +64,13 @@ bool FaturaXMLGoster(fb::Database& Db, const QString& UUID, bool EArsiv, const T
     if (!QFileInfo::exists(dosya)) return false;
     {
         // Only a new row becomes read: a row already transferred into the books keeps that mark.
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::WriteParams();
-        tr.StartTransaction();
+        TSorguKapsami::TYazma yazma(Db);
         auto w = YeniKomut(
-            Db, tr,
+            Db, yazma.Tr,
             QStringLiteral("UPDATE EFATURA SET FATURA_DURUMU = 0 WHERE ID = :ID AND FATURA_DURUMU = 1"));
         w->ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
         w->ExecQuery();
-        tr.Commit();
+        yazma.Onayla();
     }
     return Ac && Ac(dosya);
 }

@@ -13,13 +13,6 @@ namespace {
 
 constexpr int64_t S = Currency::Scale;
 
-// floor(a / b) for b > 0.
-__int128 tabanBol(__int128 a, __int128 b) {
-    __int128 q = a / b;
-    if (a % b != 0 && a < 0) q -= 1;
-    return q;
-}
-
 // Pay / Payda to the nearest integer, halves toward plus infinity: the program's one rounding rule
 // (Donusumler::OndalikYuvarla), here on exact quotients; in 64 bits when both fit well inside.
 int64_t yakin(__int128 Pay, __int128 Payda) {
@@ -34,7 +27,7 @@ int64_t yakin(__int128 Pay, __int128 Payda) {
         if (a % b != 0 && a < 0) q -= 1;
         return q;
     }
-    return int64_t(tabanBol(2 * Pay + Payda, 2 * Payda));
+    return int64_t(StokSatirHesabi::TabanBol(2 * Pay + Payda, 2 * Payda));
 }
 
 // The exact value Pay / Payda (in ten-thousandths) to the kuruş, halves up.
@@ -51,7 +44,7 @@ Currency kurusRasyonel(__int128 Pay, __int128 Payda) {
         if (a % b != 0 && a < 0) q -= 1;
         return Currency::fromRaw(q * 100);
     }
-    const __int128 q = tabanBol(Pay + 50 * Payda, 100 * Payda);
+    const __int128 q = StokSatirHesabi::TabanBol(Pay + 50 * Payda, 100 * Payda);
     return Currency::fromRaw(int64_t(q * 100));
 }
 

@@ -26,9 +26,8 @@ TTaslakFatura TaslakFaturaOku(fb::Database& Db, const QString& UUID) {
     TTaslakFatura t;
     t.UUID = AnahtarUUID(UUID);
     if (t.UUID.isEmpty()) return t;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Transaction& tr = okuma.Tr;
     {
         auto q = YeniKomut(
             Db, tr,
@@ -73,7 +72,6 @@ TTaslakFatura TaslakFaturaOku(fb::Database& Db, const QString& UUID) {
         }
         q->Close();
     }
-    tr.Commit();
     return t;
 }
 
@@ -141,9 +139,8 @@ void GonderimSonucunuYaz(fb::Database& Db, const TTaslakFatura& t, const TBasitS
     if (!t.Var || !Sonuc.Basarili) return;
     const QString no = Sonuc.InvoiceID.trimmed().left(16);
     try {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::WriteParams();
-        tr.StartTransaction();
+        TSorguKapsami::TYazma yazma(Db);
+        fb::Transaction& tr = yazma.Tr;
         QString sql = QStringLiteral("UPDATE EFATURA SET FATURA_YAPISI = 2");
         if (!no.isEmpty()) sql += QStringLiteral(", FATURA_NO = :FATURA_NO");
         if (!t.SonKopya.isEmpty()) sql += QStringLiteral(", XML = :XML");
@@ -157,16 +154,15 @@ void GonderimSonucunuYaz(fb::Database& Db, const TTaslakFatura& t, const TBasitS
         // The integrator took the invoice: the document is posted, with its new number when it got one.
         if (const int islemID = IslemIDBul(Db, tr, t.UUID))
             if (IYevmiyeServisi* y = YevmiyeServisi()) y->BelgeEntegrasyonuYap(Db, tr, islemID);
-        tr.Commit();
+        yazma.Onayla();
     } catch (const std::exception& e) {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::WriteParams();
-        tr.StartTransaction();
-        auto w = YeniKomut(Db, tr, QStringLiteral("UPDATE EFATURA SET FATURA_YAPISI = 2 WHERE ID = :ID"));
+        TSorguKapsami::TYazma yazma(Db);
+        auto w =
+            YeniKomut(Db, yazma.Tr, QStringLiteral("UPDATE EFATURA SET FATURA_YAPISI = 2 WHERE ID = :ID"));
         w->ParamByName(QStringLiteral("ID"))->SetAsInteger(t.ID);
         w->ExecQuery();
         w->Close();
-        tr.Commit();
+        yazma.Onayla();
         throw Exception(GonderildiKayitHatasi + QStringLiteral("\n") + QString::fromUtf8(e.what()));
     }
 }

@@ -98,10 +98,8 @@ std::optional<TAcilacakBelge> AcilacakBelge(int IslemKodu, int IslemKodu2, const
 
 QList<std::pair<QString, const char*>> GorunumSutunlari(fb::Database& Db) {
     QList<std::pair<QString, const char*>> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     q.SetSQL(QStringLiteral(
         "SELECT RF.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, F.RDB$FIELD_SCALE FROM RDB$RELATION_FIELDS RF JOIN "
         "RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = 'V_ISLEMLISTE' "
@@ -118,8 +116,6 @@ QList<std::pair<QString, const char*>> GorunumSutunlari(fb::Database& Db) {
             t = "DateTime";
         r.append({q.Fields(0)->AsString().trimmed(), t});
     }
-    q.Close();
-    tr.Commit();
     return r;
 }
 
@@ -142,10 +138,8 @@ void IslemleriOku(fb::Database& Db, const QStringList& Alanlar, const TIslemSuzg
             "TARIH_ISLEM >= :ISLEMTAR1) AND (CAST(:ISLEMTAR2 AS DATE) IS NULL OR TARIH_ISLEM <= "
             ":ISLEMTAR2) ORDER BY TARIH DESC, BELGE_NO DESC")
             .arg(Alanlar.join(QStringLiteral(", ")));
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     q.SetSQL(sql);
     const QString cari = Suzgec.CariKodu.trimmed();
     if (cari.isEmpty())
@@ -172,8 +166,6 @@ void IslemleriOku(fb::Database& Db, const QStringList& Alanlar, const TIslemSuzg
             degerler[i] = AlanOkuma::Deger(q.Fields(i));
         Satir(degerler);
     }
-    q.Close();
-    tr.Commit();
 }
 
 } // namespace TumIslemler

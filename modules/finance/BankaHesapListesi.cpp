@@ -1,6 +1,7 @@
 #include "modules/finance/BankaHesapListesi.h"
 
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -65,9 +66,8 @@ const QString& Sorgu() {
 } // namespace
 
 QList<TBankaSatiri> Listele(fb::Database& Db, const TFiltre& Filtre) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Transaction& tr = okuma.Tr;
     const QHash<QString, TBakiye> bakiyeler = Bakiyeler(Db, tr, Filtre.BakiyeTarihi);
     fb::Statement q(&Db, &tr);
     q.SetSQL(Sorgu());
@@ -142,7 +142,6 @@ QList<TBankaSatiri> Listele(fb::Database& Db, const TFiltre& Filtre) {
         q.Next();
     }
     q.Close();
-    tr.Commit();
     return r;
 }
 

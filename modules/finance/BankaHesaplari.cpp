@@ -97,10 +97,8 @@ QString AramaParcasi(const QString& Aranan, int Uzunluk) {
 // row of the firm for each account.
 TBakiye BankaBakiyesi(fb::Database& Db, const QString& Kod) {
     TBakiye b;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     q.SetSQL(QStringLiteral(
         "SELECT COUNT(*), IIF(SUM(BORC) > 0, SUM(BORC), 0) - IIF(SUM(ALACAK) > 0, SUM(ALACAK), 0), "
         "IIF(SUM(DOVIZLI_BORC) > 0, SUM(DOVIZLI_BORC), 0) - IIF(SUM(DOVIZLI_ALACAK) > 0, "
@@ -113,22 +111,16 @@ TBakiye BankaBakiyesi(fb::Database& Db, const QString& Kod) {
         b.Bakiye = q.Fields(1)->AsCurrency();
         b.DovizBakiye = q.Fields(2)->AsCurrency();
     }
-    q.Close();
-    tr.Commit();
     return b;
 }
 
 bool BankaAdiVar(fb::Database& Db, const QString& KisaAdi) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     q.SetSQL(QStringLiteral("SELECT FIRST 1 1 FROM BANKA_LISTE WHERE BANKA_KISAADI = :AD"));
     q.ParamByName(QStringLiteral("AD"))->SetAsString(KisaAdi.trimmed());
     q.ExecQuery();
     const bool var = !q.Eof();
-    q.Close();
-    tr.Commit();
     return var;
 }
 

@@ -1,6 +1,7 @@
 #include "modules/finance/BankaMutabakatlari.h"
 
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -56,9 +57,8 @@ int AyDurumu(bool SatirVar, int DurumToplami, Currency Fark) {
 
 std::vector<THesapSatiri> Listele(fb::Database& Db, const TFiltre& Filtre, int Yil) {
     std::vector<THesapSatiri> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Transaction& tr = okuma.Tr;
 
     QString sql = QStringLiteral(
         "SELECT B.ID, B.KODU, B.BANKA_ADI, B.RUMUZ, B.HESAP_NO_IBAN, B.SUBE_KODU_ADI, B.GRUP_KODU, B.PASIF, "
@@ -115,7 +115,6 @@ std::vector<THesapSatiri> Listele(fb::Database& Db, const TFiltre& Filtre, int Y
             r[size_t(i)].Aylar[size_t(ay - 1)] = durum;
     }
     d.Close();
-    tr.Commit();
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "modules/finance/Dekontlar.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/finance/Taksitler.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -584,18 +585,14 @@ TDekontGirdisi BelgedenOku(const TBelgeKaydi& Belge) {
 QStringList CariSubeleri(fb::Database& Db, const QString& CariKodu) {
     QStringList r;
     if (CariKodu.trimmed().isEmpty()) return r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     q.SetSQL(QStringLiteral("SELECT ADRES_KODU FROM CARI_ADRES WHERE CARI_KODU = :KOD ORDER BY ADRES_KODU"));
     q.ParamByName(QStringLiteral("KOD"))->SetAsString(CariKodu);
     q.ExecQuery();
     for (; !q.Eof(); q.Next())
         if (const QString k = q.FieldByName(QStringLiteral("ADRES_KODU"))->AsString().trimmed(); !k.isEmpty())
             r << k;
-    q.Close();
-    tr.Commit();
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -72,10 +73,8 @@ void FarkHesapla(TDegerlemeSatiri& s, double Kur) {
 std::vector<TDegerlemeSatiri> Hesapla(fb::Database& Db, THesapTuru Tur, const TDegerlemeGirdisi& G) {
     std::vector<TDegerlemeSatiri> r;
     if (OnDenetim(G)) return r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     q.SetSQL(BakiyeSorgusu(Tur));
     q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(G.Tarih);
     q.ParamByName(QStringLiteral("PARA_BIRIMI"))->SetAsInteger(G.DovizCinsi);
@@ -95,8 +94,6 @@ std::vector<TDegerlemeSatiri> Hesapla(fb::Database& Db, THesapTuru Tur, const TD
         FarkHesapla(s, G.Kur);
         r.push_back(s);
     }
-    q.Close();
-    tr.Commit();
     return r;
 }
 
@@ -188,10 +185,8 @@ bool Yukle(fb::Database& Db, THesapTuru Tur, int IslemID, TDegerlemeGirdisi& G,
     if (KaydedenKodu) *KaydedenKodu = b.SON_OLUSTURMA_KULNO;
 
     const bool banka = Tur == dtBanka;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     q.SetSQL(
         banka ? QStringLiteral("SELECT BANKA_ADI AS ADI, SUBE_KODU_ADI AS SUBE, HESAP_NO_IBAN AS HESAP_NO, "
                                "PARA_BIRIMI FROM BANKALAR WHERE KODU = :KOD")
@@ -217,7 +212,6 @@ bool Yukle(fb::Database& Db, THesapTuru Tur, int IslemID, TDegerlemeGirdisi& G,
         }
         q.Close();
     }
-    tr.Commit();
     return true;
 }
 

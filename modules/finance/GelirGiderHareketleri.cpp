@@ -1,6 +1,7 @@
 #include "modules/finance/GelirGiderHareketleri.h"
 
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -41,10 +42,8 @@ QList<THareket> Hareketler(fb::Database& Db, THesapTuru Tur, const TSecim& Secim
     if (Secim.Tarih1.isValid()) sql += QStringLiteral(" AND I.TARIH >= :pTarih1");
     if (Secim.Tarih2.isValid()) sql += QStringLiteral(" AND I.TARIH < :pTarih2");
     sql += QStringLiteral(" ORDER BY I.TARIH, I.BELGE_NO, I.ID");
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     q.SetSQL(sql);
     q.ParamByName(QStringLiteral("pTabloKodu1"))->SetAsInteger(TabloKodu(Tur));
     if (!kod.isEmpty()) {
@@ -97,8 +96,6 @@ QList<THareket> Hareketler(fb::Database& Db, THesapTuru Tur, const TSecim& Secim
         r << h;
         q.Next();
     }
-    q.Close();
-    tr.Commit();
     return r;
 }
 

@@ -58,9 +58,8 @@ bool AltindaMi(const QString& Ust, const QString& Alt) {
 
 TListe ListeHazirla(fb::Database& Db, THesapTuru Tur, const TListeSecimi& Secim) {
     TListe r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Transaction& tr = okuma.Tr;
     {
         QString sql = QStringLiteral("SELECT * FROM %1").arg(QLatin1String(HesapTablosu(Tur)));
         if (Secim.Durum == hdAktif)
@@ -169,33 +168,25 @@ TListe ListeHazirla(fb::Database& Db, THesapTuru Tur, const TListeSecimi& Secim)
 }
 
 bool HesapAdiOku(fb::Database& Db, THesapTuru Tur, const QString& Kod, QString& Adi) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     q.SetSQL(
         QStringLiteral("SELECT FIRST 1 ADI FROM %1 WHERE KOD = :KOD").arg(QLatin1String(HesapTablosu(Tur))));
     q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed());
     q.ExecQuery();
     const bool var = !q.Eof();
     if (var) Adi = KirpikMetin(q, "ADI");
-    q.Close();
-    tr.Commit();
     return var;
 }
 
 bool HareketVar(fb::Database& Db, THesapTuru Tur, const QString& Kod) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     q.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM ISLEMLER WHERE %1 = :KOD")
                  .arg(QLatin1String(HareketKolonu(Tur))));
     q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed());
     q.ExecQuery();
     const bool var = !q.Eof();
-    q.Close();
-    tr.Commit();
     return var;
 }
 

@@ -4,6 +4,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/OrtakBelgeIslemleri.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -205,9 +206,8 @@ void BelgeyiKur(const TFisBasligi& B, const QList<TGiderSatiri>& Girilen, TBelge
 bool Yukle(fb::Database& Db, int IslemID, TFis& Fis) {
     Fis = TFis();
     if (IslemID < 1) return false;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Transaction& tr = okuma.Tr;
     TIslemListesiKaydi h;
     std::vector<TIslemKaydi> satirlar;
     if (!BelgeyiYukle(Db, IslemID, h, satirlar, &tr) || h.ISLEM_ID != IslemID) {

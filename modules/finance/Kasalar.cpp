@@ -1,6 +1,7 @@
 #include "modules/finance/Kasalar.h"
 
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -48,10 +49,8 @@ QStringList ListeSorgusu() {
 
 QList<TKasaSatiri> KasaListesi(fb::Database& Db, const QDate& BakiyeTarihi, const QString& Pasif) {
     QList<TKasaSatiri> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     q.SetSQL(ListeSorgusu().join(u'\n'));
     if (BakiyeTarihi.isValid())
         q.ParamByName(QStringLiteral("TAR1"))->SetAsDate(TDateTime::fromQDate(BakiyeTarihi));
@@ -78,8 +77,6 @@ QList<TKasaSatiri> KasaListesi(fb::Database& Db, const QDate& BakiyeTarihi, cons
         r << s;
         q.Next();
     }
-    q.Close();
-    tr.Commit();
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -54,16 +55,12 @@ int KullanimIdOku(fb::Database& Db, fb::Transaction& Tr, int IslemID) {
 
 bool KrediBasligiVar(fb::Database& Db, int IslemID) {
     if (IslemID < 1) return false;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     q.SetSQL(QStringLiteral("SELECT FIRST 1 1 FROM ISLEMLISTE WHERE ISLEM_ID = :ID AND ISLEM_KODU = 137"));
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
     q.ExecQuery();
     const bool var = !q.Eof();
-    q.Close();
-    tr.Commit();
     return var;
 }
 
@@ -278,10 +275,9 @@ bool Yukle(fb::Database& Db, int IslemID, TKrediGirdisi& G, std::vector<TTaksitS
     G.Doviz = {b.ORJINAL_DOVIZ, b.DOVIZ_CINSI, b.DOVIZ_KURU, b.RAPOR_DOVIZ_CINSI, b.RAPOR_DOVIZ_KURU};
     if (KaydedenKodu) *KaydedenKodu = b.SON_OLUSTURMA_KULNO;
 
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Transaction& tr = okuma.Tr;
+    fb::Statement& q = okuma.Q;
     q.SetSQL(QStringLiteral("SELECT * FROM BANKA_KREDI WHERE ISLEM_NO = :ID ORDER BY TAKSIT_NO, ID"));
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
     q.ExecQuery();
@@ -304,11 +300,9 @@ bool Sil(TBelgeZinciri& Zincir, int IslemID) {
 
 int KrediKullanimIslemID(fb::Database& Db, int IslemID) {
     if (IslemID < 1) return 0;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Transaction& tr = okuma.Tr;
     const int r = KullanimIdOku(Db, tr, IslemID);
-    tr.Commit();
     return r;
 }
 

@@ -28,10 +28,8 @@ std::vector<THesapSatiri> Hesaplar(fb::Database& Db, TDateTime BakiyeTarihi, con
     sql += QStringLiteral(" ORDER BY B.BANKA_ADI, B.PARA_BIRIMI, B.HESAP_TIPI, B.KODU");
 
     std::vector<THesapSatiri> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     q.SetSQL(sql);
     if (tarihli) q.ParamByName(QStringLiteral("TAR1"))->SetAsDate(BakiyeTarihi);
     if (!Pasif.isEmpty()) q.ParamByName(QStringLiteral("PASIF"))->SetAsString(Pasif);
@@ -48,26 +46,20 @@ std::vector<THesapSatiri> Hesaplar(fb::Database& Db, TDateTime BakiyeTarihi, con
         s.Bakiye = Para(q, "BAKIYE");
         r.push_back(s);
     }
-    q.Close();
-    tr.Commit();
     return r;
 }
 
 std::vector<KrediHesaplama::TTaksitSatiri> Taksitler(fb::Database& Db, const QString& KrediKodu) {
     std::vector<KrediHesaplama::TTaksitSatiri> r;
     if (KrediKodu.trimmed().isEmpty()) return r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     q.SetSQL(QStringLiteral("SELECT * FROM BANKA_KREDI WHERE KREDI_KODU = :KREDIKODU"));
     q.ParamByName(QStringLiteral("KREDIKODU"))->SetAsString(KrediKodu.trimmed());
     q.ExecQuery();
     for (; !q.Eof(); q.Next()) {
         r.push_back(KrediHesaplama::TaksitSatiriOku(q));
     }
-    q.Close();
-    tr.Commit();
     return r;
 }
 

@@ -81,10 +81,8 @@ TOkumaSonucu KurlariOku(fb::Database& Db, const QDate& Tarih, QList<TKurSatiri>&
         s = bos;
     }
     if (!Tarih.isValid()) return sonuc;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     q.SetSQL(QStringLiteral("SELECT * FROM KURLAR WHERE TARIH = :TARIH ORDER BY ID"));
     q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(TDateTime::fromQDate(Tarih));
     q.ExecQuery();
@@ -106,8 +104,6 @@ TOkumaSonucu KurlariOku(fb::Database& Db, const QDate& Tarih, QList<TKurSatiri>&
         }
         q.Next();
     }
-    q.Close();
-    tr.Commit();
     return sonuc;
 }
 

@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -121,17 +122,13 @@ TTaksitGirdisi BelgedenOku(const TBelgeKaydi& Belge) {
 std::vector<TAcikTaksit> AcikTaksitler(fb::Database& Db, const QString& CariKodu) {
     std::vector<TAcikTaksit> r;
     if (CariKodu.trimmed().isEmpty()) return r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     q.SetSQL(QString::fromLatin1(kAcikTaksitSorgusu) + QStringLiteral(" ORDER BY VADE, ISLEM_ID"));
     q.ParamByName(QStringLiteral("CARI"))->SetAsString(CariKodu.trimmed());
     q.ExecQuery();
     for (; !q.Eof(); q.Next())
         r.push_back(SatirOku(q));
-    q.Close();
-    tr.Commit();
     return r;
 }
 
@@ -180,17 +177,13 @@ void DurumYaz(fb::Database& Db, fb::Transaction& Tr, int IslemID, bool Odendi) {
 }
 
 bool OdendiMi(fb::Database& Db, int IslemID) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Statement& q = okuma.Q;
     q.SetSQL(QStringLiteral(
         "SELECT FIRST 1 KOD FROM ISLEMLER WHERE ISLEM_ID = :ID AND ISLEM_KODU = 59 AND TABLO_KODU = 33"));
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
     q.ExecQuery();
     const bool odendi = !q.Eof() && KirpikMetin(q, "KOD") == QLatin1String("1");
-    q.Close();
-    tr.Commit();
     return odendi;
 }
 

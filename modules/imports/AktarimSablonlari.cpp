@@ -184,16 +184,15 @@ QString SilmeSorusu(const TSablonSatiri& Satir) {
 }
 
 bool Sil(fb::Database& Db, int ID) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Transaction& tr = yazma.Tr;
     fb::Statement st(&Db, &tr);
     st.SetSQL(QStringLiteral("DELETE FROM AKTARIMSABLONLARI WHERE ID = :ID RETURNING ID"));
     st.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
     st.ExecQuery();
     const bool silindi = !st.Fields(0)->IsNull();
     st.Close();
-    tr.Commit();
+    yazma.Onayla();
     return silindi;
 }
 

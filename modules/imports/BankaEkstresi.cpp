@@ -245,15 +245,14 @@ int KuralKaydet(fb::Database& Db, TEslestirmeKurali& K) {
 }
 
 void KuralSil(fb::Database& Db, int ID) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Transaction& tr = yazma.Tr;
     fb::Statement st(&Db, &tr);
     st.SetSQL(QStringLiteral("DELETE FROM AKTARIM_TANIMLARI WHERE ID = :ID"));
     st.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
     st.ExecQuery();
     st.Close();
-    tr.Commit();
+    yazma.Onayla();
 }
 
 QString SatirTanimi(const TEkstreSatiri& S) {

@@ -31,16 +31,15 @@ bool Var(fb::Database& Db, const QString& Sql, const QString& Kod) {
 }
 
 int Yaz(fb::Database& Db, const QString& Sql, const QString& Kod, const QString& Adi) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Transaction& tr = yazma.Tr;
     fb::Statement q(&Db, &tr);
     q.SetSQL(Sql);
     q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
     if (!Adi.isNull()) q.ParamByName(QStringLiteral("ADI"))->SetAsString(Adi);
     q.ExecQuery();
     const int n = int(q.RowsAffected());
-    tr.Commit();
+    yazma.Onayla();
     return n;
 }
 
@@ -203,11 +202,10 @@ QList<THesapSatiri> TumHesaplar(fb::Database& Db) {
 }
 
 void HesapPlaniniSil(fb::Database& Db) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Transaction& tr = yazma.Tr;
     Db.ExecuteImmediate(QStringLiteral("DELETE FROM HESAPPLANI"), &tr);
-    tr.Commit();
+    yazma.Onayla();
 }
 
 } // namespace HesapPlaniListesi

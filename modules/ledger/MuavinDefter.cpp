@@ -89,9 +89,8 @@ void BakiyeleriHesapla(std::vector<TMuavinSatiri>& Satirlar) {
 TMuavinDefteri Hazirla(fb::Database& Db, const TMuavinSecenekleri& Secenekler) {
     TMuavinDefteri d;
     if (Secenekler.HesapKodu.trimmed().isEmpty()) return d;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Transaction& tr = okuma.Tr;
     const bool baslangic = Donusumler::TarihDoluMu(Secenekler.Tarih1);
     if (Secenekler.DevirBakiyesi && baslangic) {
         fb::Statement q(&Db, &tr);

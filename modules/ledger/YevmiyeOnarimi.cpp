@@ -278,9 +278,8 @@ int SilinmisFisleriTemizle(fb::Database& Db, const QList<TFisDurumu>& Fisler,
                            const std::function<void(int, int)>& Ilerleme) {
     const int toplam = int(std::count_if(Fisler.begin(), Fisler.end(),
                                          [](const TFisDurumu& f) { return f.HataFisKayitlardaYok; }));
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Transaction& tr = yazma.Tr;
     int n = 0;
     for (const TFisDurumu& f : Fisler)
         if (f.HataFisKayitlardaYok) {
@@ -288,7 +287,7 @@ int SilinmisFisleriTemizle(fb::Database& Db, const QList<TFisDurumu>& Fisler,
             BelgeEntegrasyonu::BelgeEntegrasyonunuSil(Db, tr, f.IslemID);
             ++n;
         }
-    tr.Commit();
+    yazma.Onayla();
     return n;
 }
 

@@ -38,13 +38,13 @@ std::vector<Kitaplik::TYazarKasaKaydi> YazarKasalar(fb::Database& Db) {
 }
 
 void YazarKasaSil(fb::Database& Db, int ID) {
-    fb::Transaction tr(&Db);
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    // No parameters: the engine's own, as the delete has always run with.
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db, QStringList());
+    fb::Statement q(&Db, &yazma.Tr);
     q.SetSQL(QStringLiteral("DELETE FROM YAZARKASA WHERE ID = :ID"));
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
     q.ExecQuery();
-    tr.Commit();
+    yazma.Onayla();
 }
 
 } // namespace YazarKasaTanimlari

@@ -1,5 +1,6 @@
 #include "modules/reports/FinansmanRaporu.h"
 
+#include "modules/common/SorguKapsami.h"
 #include "modules/reports/RaporSorgusu.h"
 
 #include <algorithm>
@@ -296,9 +297,8 @@ int SatirKaydet(fb::Database& Db, const TSatir& S, const TYetkiSorgusu& Yetkili)
     if (S.ISLEM_TIPI != itTahsilat && S.ISLEM_TIPI != itOdeme)
         throw EFinansmanRaporu(QStringLiteral("İşlem Tipi boş geçilemez."));
     if (!S.VADESI.isValid()) throw EFinansmanRaporu(QStringLiteral("Vadesi boş geçilemez."));
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Transaction& tr = yazma.Tr;
     fb::Statement q(&Db, &tr);
     q.SetSQL(
         yeni ? QStringLiteral("INSERT INTO FINANSRAPORU (ISLEM_TIPI, TAHSILAT_GRUBU, ODEME_GRUBU, TARIH, "
@@ -341,21 +341,20 @@ int SatirKaydet(fb::Database& Db, const TSatir& S, const TYetkiSorgusu& Yetkili)
     }
     const int id = q.Fields(0)->AsInteger();
     q.Close();
-    tr.Commit();
+    yazma.Onayla();
     return id;
 }
 
 void SatirSil(fb::Database& Db, int ID, const TYetkiSorgusu& Yetkili) {
     Yetki(Yetkili, TYetki::Sil);
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Transaction& tr = yazma.Tr;
     fb::Statement q(&Db, &tr);
     q.SetSQL(QStringLiteral("DELETE FROM FINANSRAPORU WHERE ID=:ID"));
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
     q.ExecQuery();
     q.Close();
-    tr.Commit();
+    yazma.Onayla();
 }
 
 } // namespace FinansmanRaporu

@@ -452,9 +452,8 @@ TSiparis Oku(fb::Database& Db, int IslemID) {
     if (IslemID < 1) return s;
     TIslemListesiKaydi b;
     std::vector<TIslemKaydi> satirlar;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Transaction& tr = okuma.Tr;
     if (!BelgeyiYukle(Db, IslemID, b, satirlar, &tr) || b.ISLEM_KODU != ikAlinanSiparis) {
         tr.Commit();
         return s;

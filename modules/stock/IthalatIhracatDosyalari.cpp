@@ -12,23 +12,15 @@ namespace IthalatIhracatDosyalari {
 namespace {
 
 bool Kullaniliyor(fb::Database& Db, fb::Transaction& Tr, const QString& DosyaNo, int Tip) {
-    fb::Statement q(&Db, &Tr);
-    q.SetSQL(QStringLiteral("SELECT FIRST 1 1 FROM ISLEMLER WHERE %1 = :NO").arg(DosyaSutunu(Tip)));
-    q.ParamByName(QStringLiteral("NO"))->SetAsString(DosyaNo);
-    q.ExecQuery();
-    const bool var = !q.Eof();
-    q.Close();
-    return var;
+    return OrtakIslemler::ParametreliSatirVar(
+        Db, Tr, QStringLiteral("SELECT FIRST 1 1 FROM ISLEMLER WHERE %1 = :NO").arg(DosyaSutunu(Tip)),
+        QStringLiteral("NO"), DosyaNo);
 }
 
 bool NoVar(fb::Database& Db, fb::Transaction& Tr, const QString& DosyaNo) {
-    fb::Statement q(&Db, &Tr);
-    q.SetSQL(QStringLiteral("SELECT FIRST 1 1 FROM ITHALAT_IHRACAT WHERE DOSYA_NO = :NO"));
-    q.ParamByName(QStringLiteral("NO"))->SetAsString(DosyaNo);
-    q.ExecQuery();
-    const bool var = !q.Eof();
-    q.Close();
-    return var;
+    return OrtakIslemler::ParametreliSatirVar(
+        Db, Tr, QStringLiteral("SELECT FIRST 1 1 FROM ITHALAT_IHRACAT WHERE DOSYA_NO = :NO"),
+        QStringLiteral("NO"), DosyaNo);
 }
 
 void Tarih(fb::Statement& q, const char* Ad, TDateTime t) {

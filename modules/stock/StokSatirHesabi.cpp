@@ -8,13 +8,6 @@ namespace {
 
 constexpr int64_t S = Currency::Scale;
 
-// floor(a / b) for b > 0.
-__int128 tabanBol(__int128 a, __int128 b) {
-    __int128 q = a / b;
-    if (a % b != 0 && a < 0) q -= 1;
-    return q;
-}
-
 // Pay / Payda (in ten-thousandths) to a multiple of Birim ten-thousandths, halves up.
 Currency yuvarla(__int128 Pay, __int128 Payda, int64_t Birim) {
     if (Payda < 0) {
@@ -23,7 +16,7 @@ Currency yuvarla(__int128 Pay, __int128 Payda, int64_t Birim) {
     }
     if (Payda == 0) Payda = 1;
     const __int128 b = __int128(Birim) * Payda;
-    return Currency::fromRaw(int64_t(tabanBol(2 * Pay + b, 2 * b) * Birim));
+    return Currency::fromRaw(int64_t(TabanBol(2 * Pay + b, 2 * b) * Birim));
 }
 
 int64_t birim(int Basamak) {

@@ -11,6 +11,14 @@
 
 namespace StokSatirHesabi {
 
+// floor(a / b) for b > 0: the exact quotients of the line amounts (here and in the document
+// screen's lines) are rounded through it.
+inline __int128 TabanBol(__int128 a, __int128 b) {
+    __int128 q = a / b;
+    if (a % b != 0 && a < 0) q -= 1;
+    return q;
+}
+
 // The discounts Oranlar (percent; 0 skipped) applied one after another on Tutar, each on what the
 // earlier ones left and rounded on its own to Basamak places (halves toward plus infinity); the
 // sum of the discounts. The document screen keeps four places, the line-entry dialog the kuruş.

@@ -372,6 +372,11 @@ TcxLabel* TBazIslemGenel::AdEtiketi(const char* Ad) const {
     return a ? a->Etiket : nullptr;
 }
 
+void TBazIslemGenel::KodAlani(const char* Ad, KodGirisi::TvxKodEdit*& Kod, TcxLabel*& Etiket) const {
+    Kod = KodEditoru(Ad);
+    Etiket = AdEtiketi(Ad);
+}
+
 void TBazIslemGenel::KodCikisi(TUyeAlani& A) {
     KodGirisi::TvxKodEdit* e = A.Kod();
     TcxLabel* l = A.Etiket;

@@ -143,6 +143,8 @@ protected:
     MurvaExpress::TvxCurrencyEdit* TutarEditoru(const char* Ad) const;
     KodGirisi::TvxKodEdit* KodEditoru(const char* Ad) const;
     TcxLabel* AdEtiketi(const char* Ad) const;
+    // Both of a declared code field: its editor and the label of its name.
+    void KodAlani(const char* Ad, KodGirisi::TvxKodEdit*& Kod, TcxLabel*& Etiket) const;
     TcxCustomEdit* UyeEditoru(const char* Ad) const;
     // The declared fields into the voucher, back from a stored one, and cleared on a new voucher;
     // a member adds what is its own after the base's.

@@ -1,5 +1,6 @@
 #include "modules/documents/screens/BelgeBaskiTasarimi.h"
 
+#include "modules/common/BaskiTasarimParcalari.h"
 #include "platform/report/ReportObjects.h"
 #include "ui/framework/FrxCxReport.h"
 
@@ -7,19 +8,16 @@ namespace BelgeBaskiTasarimi {
 
 namespace {
 
+using BaskiTasarimParcalari::Alan;
+using BaskiTasarimParcalari::Metin;
+
 // The data sets of the document print, by the names designs use.
-const QString kFirma = QStringLiteral("Firma Bilgileri");
 const QString kBaslik = QStringLiteral("İşlem Listesi Tablosu");
 const QString kCari = QStringLiteral("Cari Hesap");
 const QString kSatirlar = QStringLiteral("Stok Bilgileri");
 const QString kKDV = QStringLiteral("KDV Hesapları");
 
 const QString kTutar = QStringLiteral("#,##0.00");
-
-QString Alan(const QString& Kume, const char* Ad) {
-    // Names with blanks are referred to in angle brackets.
-    return report::fieldText(Kume, QLatin1String(Ad));
-}
 
 QString Toplam(const QString& Ad, const char* Tur) {
     return QStringLiteral("[<Fatura_Toplamları_\"%1_%2\">]").arg(Ad, QLatin1String(Tur));
@@ -46,13 +44,6 @@ TAileBasliklari Basliklar(TBelgeAilesi Aile) {
     return {u"Fatura No", u"Fatura Tarihi"};
 }
 
-report::TextView* Metin(report::Band* Bant, const QString& Ad, const QString& Yazi, double Sol, double Ust,
-                        double Genislik, double Yukseklik = 4.5, double Punto = 8.5) {
-    auto* t = report::addText(Bant, Ad, Yazi, Sol, Ust, Genislik, Yukseklik);
-    t->Font.setPointSizeF(Punto);
-    return t;
-}
-
 report::TextView* Sayi(report::TextView* t, const QString& Bicim = kTutar) {
     return report::asMoney(t, Bicim);
 }
@@ -76,17 +67,11 @@ void BaslikBandi(report::ReportPage& Sayfa, const TBaskiDuzeni& Duzen) {
     report::Band* b = Sayfa.addBand(report::BandKind::ReportTitle, QStringLiteral("ReportTitle1"));
     b->Height = 60;
     // The firm, top left.
-    Kalin(Metin(b, QStringLiteral("mFirmaUnvani"), Alan(kFirma, "UNVANI"), 0, 0, 105, 10, 11));
-    Metin(b, QStringLiteral("mFirmaAdresi"),
-          Alan(kFirma, "ADRES1") + u' ' + Alan(kFirma, "ADRES2") + u' ' + Alan(kFirma, "ADRES_ILILCE"), 0, 10,
-          105, 8, 8);
-    Metin(b, QStringLiteral("mFirmaTelefon"),
-          QStringLiteral("Tel: ") + Alan(kFirma, "TELEFON") + QStringLiteral("   Faks: ") +
-              Alan(kFirma, "FAKS"),
-          0, 18, 105, 4.5, 8);
+    BaskiTasarimParcalari::FirmaBasligi(b, 105, true);
+    const QString& firma = BaskiTasarimParcalari::FirmaKumesi;
     Metin(b, QStringLiteral("mFirmaVergi"),
-          QStringLiteral("Vergi Dairesi: ") + Alan(kFirma, "VERGI_DAIRESI") +
-              QStringLiteral("   Vergi No: ") + Alan(kFirma, "VERGI_NO"),
+          QStringLiteral("Vergi Dairesi: ") + Alan(firma, "VERGI_DAIRESI") + QStringLiteral("   Vergi No: ") +
+              Alan(firma, "VERGI_NO"),
           0, 22.5, 105, 4.5, 8);
     // The title and the document's number and dates, top right.
     auto* baslik =
@@ -239,14 +224,6 @@ void ToplamBandi(report::ReportPage& Sayfa, const TBaskiDuzeni& Duzen) {
     b->Height = ust + 14;
 }
 
-void SayfaAltBandi(report::ReportPage& Sayfa) {
-    report::Band* b = Sayfa.addBand(report::BandKind::PageFooter, QStringLiteral("PageFooter1"));
-    b->Height = 6;
-    auto* t = Metin(b, QStringLiteral("mSayfa"), QStringLiteral("Sayfa [Page#] / [TotalPages#]"), 130, 1, 60,
-                    4.5, 7.5);
-    t->Alignment = Qt::AlignRight | Qt::AlignTop;
-}
-
 } // namespace
 
 TBelgeAilesi BelgeAilesi(FaturaTurleri::TFaturaFrameTipi Tip) {
@@ -283,7 +260,7 @@ bool VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor, const TBaskiDuzeni& Duz
     SatirBantlari(*p, Duzen);
     KDVBantlari(*p);
     ToplamBandi(*p, Duzen);
-    SayfaAltBandi(*p);
+    BaskiTasarimParcalari::SayfaAltBandi(*p);
     return true;
 }
 

@@ -49,12 +49,9 @@ constexpr TDekontTuru kTurler[] = {
 TBankaDekontu::TBankaDekontu(const TSatirAdi& Satir, const TDekontTuru* Tur, QWidget* parent)
     : TBazIslemGenel(Satir, parent) {
     UyeAlanlariniKur(Tur->Alanlar);
-    aGelirKodu = KodEditoru("aGelirKodu");
-    aGelirAdi = AdEtiketi("aGelirKodu");
-    aGiderKodu = KodEditoru("aGiderKodu");
-    aGiderAdi = AdEtiketi("aGiderKodu");
-    aBankaCikis = KodEditoru("aBankaCikis");
-    aBankaCikisAdi = AdEtiketi("aBankaCikis");
+    KodAlani("aGelirKodu", aGelirKodu, aGelirAdi);
+    KodAlani("aGiderKodu", aGiderKodu, aGiderAdi);
+    KodAlani("aBankaCikis", aBankaCikis, aBankaCikisAdi);
     aGiderTutari = TutarEditoru("aGiderTutari");
     TuruAyarla(*Tur);
 }

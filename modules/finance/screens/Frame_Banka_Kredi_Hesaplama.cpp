@@ -7,6 +7,7 @@
 #include "core/schema/SayacServisi.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/common/DovizKurlari.h"
+#include "modules/common/KayitliBelge.h"
 #include "modules/common/screens/BazIslem.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
@@ -27,6 +28,11 @@ using namespace OrtakIslemler;
 namespace {
 
 const QString kVarsayilanAciklama = QStringLiteral("Taksitli Ticari Kredi Kullanımı");
+
+// A new loan's id is 0, where a new document's is below 0.
+int KrediBelgeID(int IslemID) {
+    return IslemID > 0 ? IslemID : -1;
+}
 
 Currency Para(const TcxCurrencyEdit* e) {
     return e->Value();
@@ -245,14 +251,7 @@ TBanka_Kredi_Hesaplama::TBanka_Kredi_Hesaplama(QWidget* Parent)
          .Ad = "btnKayitGecmisi",
          .Tiklaninca =
              [](T& e) {
-                 if (e.IslemID < 1) {
-                     Bildir(
-                         QStringLiteral("Belgeye ait kayıt geçmişisinin görüntülemek için öncelikle belgenin "
-                                        "kayıtlı olması gerekmektedir. Kayıt/Silme/Düzeltme gibi işlemlerden "
-                                        "sonra kayıt geçmişi otomatik olarak oluşmaktadır."),
-                         QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1);
-                     return;
-                 }
+                 if (!KayitliBelge::Kayitli(KrediBelgeID(e.IslemID), KayitliBelge::biKayitGecmisi)) return;
                  static QPointer<TLogBilgisiGoster_Sanal> log;
                  if (!log) log = new TLogBilgisiGoster_Sanal;
                  log->Execute(Veritabani(), e.IslemID);
@@ -263,14 +262,7 @@ TBanka_Kredi_Hesaplama::TBanka_Kredi_Hesaplama(QWidget* Parent)
          .Ad = "btnEkler",
          .Tiklaninca =
              [](T& e) {
-                 if (e.IslemID < 1) {
-                     Bildir(QStringLiteral(
-                                "Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin "
-                                "kayıtlı olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini "
-                                "açınız"),
-                            QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1);
-                     return;
-                 }
+                 if (!KayitliBelge::Kayitli(KrediBelgeID(e.IslemID), KayitliBelge::biDosyalar)) return;
                  Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(e.IslemID, e.FrameKontrol1->IslemKodu,
                                                                   QString(), e.aKullanildigiTarih->Date(),
                                                                   e.aKrediNo->Text());

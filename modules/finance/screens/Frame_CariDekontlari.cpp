@@ -72,10 +72,8 @@ constexpr TDekontTuru kHareket{
 TCariDekontu::TCariDekontu(const TSatirAdi& Satir, const TDekontTuru* Tur, QWidget* parent)
     : TBazIslemGenel(Satir, parent) {
     UyeAlanlariniKur(Tur->Alanlar);
-    aGelirKodu = KodEditoru("aGelirKodu");
-    aGelirAdi = AdEtiketi("aGelirKodu");
-    aGiderKodu = KodEditoru("aGiderKodu");
-    aGiderAdi = AdEtiketi("aGiderKodu");
+    KodAlani("aGelirKodu", aGelirKodu, aGelirAdi);
+    KodAlani("aGiderKodu", aGiderKodu, aGiderAdi);
     aHareketTipi = qobject_cast<TvxImageComboBox*>(UyeEditoru("aHareketTipi"));
     TuruAyarla(*Tur);
 }
@@ -86,8 +84,7 @@ TBazIslemGenel_CariVirman::TBazIslemGenel_CariVirman(QWidget* parent) : TBazIsle
     if (auto* i = qobject_cast<TdxLayoutItem*>(lgBazCari->Items(0)))
         i->SetCaption(QStringLiteral("Borçlu Cari Hesap (Parayı Alan)"));
     UyeAlanlariniKur(kCariVirman);
-    aCariKoduAlacakli = KodEditoru("aCariKoduAlacakli");
-    aCariAdiAlacakli = AdEtiketi("aCariKoduAlacakli");
+    KodAlani("aCariKoduAlacakli", aCariKoduAlacakli, aCariAdiAlacakli);
     // A description the transfer made itself follows the accounts; one typed by the user stays.
     FrameKontrol1->OnAciklamaDegisti = [this](QObject*) { AciklamaOlustur(); };
     UyeAyarla(ikCariVirman, QStringLiteral("CARİ HESAP VİRMAN"), QStringLiteral("Cari Virman"),

@@ -6,6 +6,7 @@
 #include "core/schema/SayacServisi.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/common/DovizKurlari.h"
+#include "modules/common/KayitliBelge.h"
 #include "modules/common/Numaralama.h"
 #include "modules/common/screens/BazIslem.h"
 #include "modules/documents/BelgeGezinme.h"
@@ -24,15 +25,6 @@
 using namespace CariRaporEkranlari;
 using namespace DovizDegerleme;
 using namespace OrtakIslemler;
-
-namespace {
-
-void Kutu(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam},
-                                            Kitaplik::dgTamam, nullptr);
-}
-
-} // namespace
 
 TDovizDegerlemeFisi::TDovizDegerlemeFisi(THesapTuru Tur, QWidget* Parent)
     : TCariRaporCercevesi(Tur == dtBanka ? QStringLiteral("BANKA DÖVİZ DEĞERLEME FİŞİ")
@@ -162,14 +154,7 @@ TDovizDegerlemeFisi::TDovizDegerlemeFisi(THesapTuru Tur, QWidget* Parent)
          .Ad = "btnDosyalar",
          .Tiklaninca =
              [](T& e) {
-                 if (e.FrameKontrol1->IslemID < 0) {
-                     Kutu(QStringLiteral(
-                              "Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin "
-                              "kayıtlı olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini "
-                              "açınız"),
-                          QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1);
-                     return;
-                 }
+                 if (!KayitliBelge::Kayitli(e.FrameKontrol1->IslemID, KayitliBelge::biDosyalar)) return;
                  Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(e.FrameKontrol1->IslemID, IslemKodu(e.fTur),
                                                                   QString(), e.aTarih->Date(),
                                                                   e.aBelgeNo->Text());
@@ -356,9 +341,10 @@ void TDovizDegerlemeFisi::SatirlariYaz() {
 
 void TDovizDegerlemeFisi::Hesapla() {
     if (fTur == dtBanka && EklemeYapildi) {
-        Kutu(QStringLiteral(
-                 "Önceden ekleme yapılmıştır. Ekleme işlemi bir defa yapılabilir. Yeni düğmesine basınız."),
-             QStringLiteral("EKLEME İŞLEMİ YAPILMADI"), Kitaplik::mrTamam1);
+        Kitaplik::Bildir(
+            QStringLiteral(
+                "Önceden ekleme yapılmıştır. Ekleme işlemi bir defa yapılabilir. Yeni düğmesine basınız."),
+            QStringLiteral("EKLEME İŞLEMİ YAPILMADI"), Kitaplik::mrTamam1);
         return;
     }
     if (fTur == dtKasa && (fHesaplaniyor || fEskiKayitAciliyor)) return;
@@ -380,7 +366,7 @@ bool TDovizDegerlemeFisi::Kaydet() {
     const TDegerlemeGirdisi g = Girdi();
     if (const TKayitHatasi h = KayitDenetle(g, fSatirlar)) {
         if (h.Bos) {
-            Kutu(BosKayitMesaji, QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1);
+            Kitaplik::Bildir(BosKayitMesaji, QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1);
             aGiderKodu->setFocus();
         } else {
             Eksik(h.Baslik, Alan(h.Alan));
@@ -408,8 +394,8 @@ bool TDovizDegerlemeFisi::Kaydet() {
 
 void TDovizDegerlemeFisi::Sil() {
     if (FrameKontrol1->IslemID < 1) {
-        Kutu(QStringLiteral("Ekrandaki bilgi kayıtlı değil silme işlemi yapamazsınız"),
-             QStringLiteral("DİKKAT!!"), Kitaplik::mrDikkat1);
+        Kitaplik::Bildir(QStringLiteral("Ekrandaki bilgi kayıtlı değil silme işlemi yapamazsınız"),
+                         QStringLiteral("DİKKAT!!"), Kitaplik::mrDikkat1);
         return;
     }
     if (!SilmeOnayi()) return;

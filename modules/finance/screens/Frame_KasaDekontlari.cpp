@@ -29,8 +29,7 @@ constexpr TDekontTuru kGider{
 
 TBazIslemGenel_KasaVirman::TBazIslemGenel_KasaVirman(QWidget* parent) : TBazIslemGenel(parent) {
     UyeAlanlariniKur(kKasaVirman);
-    aKasaKoduAlacakli = KodEditoru("aKasaKoduAlacakli");
-    aKasaAdiAlacakli = AdEtiketi("aKasaKoduAlacakli");
+    KodAlani("aKasaKoduAlacakli", aKasaKoduAlacakli, aKasaAdiAlacakli);
     aKasaAdiAlacakli->setEnabled(false);
     UyeAyarla(ikKasaVirman, QStringLiteral("KASA HESAPLARI ARASI VİRMAN"), QStringLiteral("Kasa Virman"),
               QStringLiteral("Virman"), false, true, false);

@@ -11,8 +11,7 @@ constexpr TDekontAlani kAlanlar[] = {
 
 TTahsilat_Makbuzu::TTahsilat_Makbuzu(QWidget* parent) : TBazIslemGenel(parent) {
     UyeAlanlariniKur(kAlanlar);
-    aGiderKodu = KodEditoru("aGiderKodu");
-    aGiderAdi = AdEtiketi("aGiderKodu");
+    KodAlani("aGiderKodu", aGiderKodu, aGiderAdi);
     UyeAyarla(ikTahsilatMakbuzu, QStringLiteral("TAHSİLAT MAKBUZU"), QStringLiteral("Tahsilat Makbuzu"),
               QStringLiteral("Tahsilat Makbuzu"), true, false, false);
 }

@@ -31,10 +31,8 @@ constexpr TDekontTuru kBankadan{kAlanlar,
 TVergiBenzeriOdeme::TVergiBenzeriOdeme(const TSatirAdi& Satir, const TDekontTuru* Tur, QWidget* parent)
     : TBazIslemGenel(Satir, parent), fKasadan(Tur->Kasa) {
     UyeAlanlariniKur(Tur->Alanlar);
-    aOdemeTuru = KodEditoru("aOdemeTuru");
-    aOdemeTuruAdi = AdEtiketi("aOdemeTuru");
-    aGiderKodu = KodEditoru("aGiderKodu");
-    aGiderAdi = AdEtiketi("aGiderKodu");
+    KodAlani("aOdemeTuru", aOdemeTuru, aOdemeTuruAdi);
+    KodAlani("aGiderKodu", aGiderKodu, aGiderAdi);
     aDamgaVergisi = TutarEditoru("aDamgaVergisi");
     aGecikmeZammi = TutarEditoru("aGecikmeZammi");
     TuruAyarla(*Tur);

@@ -1,5 +1,6 @@
 #include "modules/service/screens/TeknikServisBaskiTasarimi.h"
 
+#include "modules/common/BaskiTasarimParcalari.h"
 #include "platform/report/ReportObjects.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
@@ -10,22 +11,12 @@ namespace TeknikServisBaskiTasarimi {
 
 namespace {
 
-const QString kFirma = QStringLiteral("Firma Bilgileri");
+using BaskiTasarimParcalari::Alan;
+using BaskiTasarimParcalari::Metin;
+
 const QString kCari = QStringLiteral("Cari Hesap");
 const QString kServis = QStringLiteral("Servis Formu");
 const QString kUrun = QStringLiteral("Ürün Detayları");
-
-QString Alan(const QString& Kume, const char* Ad) {
-    return report::fieldText(Kume, QLatin1String(Ad));
-}
-
-// A text of the forms in its point size; it wraps when it is higher than a line.
-report::TextView* Metin(report::Band* Bant, const QString& Ad, const QString& Yazi, double Sol, double Ust,
-                        double Genislik, double Yukseklik = 4.5, double Punto = 8.5) {
-    report::TextView* t = report::addText(Bant, Ad, Yazi, Sol, Ust, Genislik, Yukseklik);
-    t->Font.setPointSizeF(Punto);
-    return t;
-}
 
 enum TBicim { bMetin, bTarih, bPara };
 
@@ -39,12 +30,7 @@ struct TSatir {
 };
 
 void Basliklar(report::Band* b) {
-    report::asBold(Metin(b, QStringLiteral("mFirmaUnvani"), Alan(kFirma, "UNVANI"), 0, 0, 110, 10, 11));
-    Metin(b, QStringLiteral("mFirmaAdresi"),
-          Alan(kFirma, "ADRES1") + u' ' + Alan(kFirma, "ADRES2") + u' ' + Alan(kFirma, "ADRES_ILILCE"), 0, 10,
-          110, 8, 8);
-    Metin(b, QStringLiteral("mFirmaTelefon"), QStringLiteral("Tel: ") + Alan(kFirma, "TELEFON"), 0, 18, 110,
-          4.5, 8);
+    BaskiTasarimParcalari::FirmaBasligi(b, 110, false);
     auto* baslik = report::asBold(
         Metin(b, QStringLiteral("mFormBasligi"), QStringLiteral("[RaporAdi]"), 115, 0, 75, 12, 13));
     baslik->Alignment = Qt::AlignRight | Qt::AlignTop;
@@ -183,14 +169,6 @@ void ImzaBandi(report::ReportPage& Sayfa) {
     report::asBold(Metin(b, QStringLiteral("lTeslimAlanImza"), QStringLiteral("Teslim Alan"), 120, 8, 60));
 }
 
-void SayfaAltBandi(report::ReportPage& Sayfa) {
-    report::Band* b = Sayfa.addBand(report::BandKind::PageFooter, QStringLiteral("PageFooter1"));
-    b->Height = 6;
-    auto* t = Metin(b, QStringLiteral("mSayfa"), QStringLiteral("Sayfa [Page#] / [TotalPages#]"), 130, 1, 60,
-                    4.5, 7.5);
-    t->Alignment = Qt::AlignRight | Qt::AlignTop;
-}
-
 } // namespace
 
 void RaporVerileriniBagla(FrxCxReport::TfrxcxReport& Rapor, const QList<report::ReportDataSet*>& Kumeler) {
@@ -208,7 +186,7 @@ bool VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor, TServisFormu Form) {
     GovdeBantlari(*p, onceki, Form);
     if (Form == sfServisRaporu) ParcaBantlari(*p);
     ImzaBandi(*p);
-    SayfaAltBandi(*p);
+    BaskiTasarimParcalari::SayfaAltBandi(*p);
     return true;
 }
 

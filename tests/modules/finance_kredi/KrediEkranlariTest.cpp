@@ -2,6 +2,7 @@
 // worked out from typed inputs, emptied by a changed input and refused by the save until worked
 // out again; the credit-use voucher opened on its voucher screen; the loan list's marks; the bank
 // valuation's gain row and the refused second calculation; the month cells of the reconciliations.
+#include "modules/common/KayitliBelge.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/finance/screens/FinansModulu.h"
 #include "modules/finance/screens/Form_BankaMutabakatlarListesi.h"
@@ -452,4 +453,36 @@ TEST_F(KrediEkranlari, KasaDegerlemeFisiBaskisiKasaSatirlariVeToplamlar) {
         << hepsi.toStdString();
     EXPECT_EQ(Satir(m, {QStringLiteral("TOPLAM")}), QStringLiteral("TOPLAM 2.000,00 400,00"))
         << hepsi.toStdString();
+}
+
+// A new loan and a new cash valuation open neither their files nor their history: each button says
+// that the document must be stored first (the loan's new id is 0, the valuation's below 0).
+TEST_F(KrediEkranlari, YeniBelgeninDosyaVeGecmisDugmeleriKayitBekler) {
+    const auto tikla = [](QWidget* Ekran, const char* Ad) {
+        if (auto* b = Ekran->findChild<QPushButton*>(QString::fromLatin1(Ad))) return b->click();
+        QAction* a = Ekran->findChild<QAction*>(QString::fromLatin1(Ad));
+        ASSERT_NE(a, nullptr) << Ad;
+        a->trigger();
+    };
+    const auto bekler = [](KayitliBelge::TBekleyenIs Is) {
+        return QStringLiteral("BELGE KAYITLI DEĞİL|") + KayitliBelge::Mesaj(Is);
+    };
+    TBanka_Kredi_Hesaplama* k = Banka_Kredi_HesaplamaOrnegi();
+    k->Yeni();
+    ASSERT_EQ(k->IslemID, 0);
+    TDovizDegerlemeFisi* d = Kasa_DegerlemeOrnegi();
+    d->Yeni();
+    ASSERT_LT(d->FrameKontrol1->IslemID, 0);
+    const struct {
+        QWidget* Ekran;
+        const char* Dugme;
+        KayitliBelge::TBekleyenIs Is;
+    } durumlar[] = {{k, "btnEkler", KayitliBelge::biDosyalar},
+                    {k, "btnKayitGecmisi", KayitliBelge::biKayitGecmisi},
+                    {d, "btnDosyalar", KayitliBelge::biDosyalar}};
+    for (const auto& c : durumlar) {
+        Mesaj().Mesajlar.clear();
+        tikla(c.Ekran, c.Dugme);
+        EXPECT_EQ(Mesaj().Mesajlar, QStringList{bekler(c.Is)}) << c.Dugme;
+    }
 }
