@@ -110,6 +110,34 @@ QTranslator* QtCevirileriniYukle() {
     return t;
 }
 
+_FcConfig* YaziTipiYapilandirmasiOku() {
+    // Asked for fontconfig's own report of its reading (FC_DEBUG): its own start gives it.
+    if (qEnvironmentVariableIsSet("FC_DEBUG")) return nullptr;
+    FcConfig* y = FcConfigCreate();
+    if (!y) return nullptr;
+    // The file fontconfig itself would read (FONTCONFIG_FILE, FONTCONFIG_PATH or its fonts.conf) and
+    // what that includes.
+    bool tamam = FcConfigParseAndLoad(y, nullptr, FcTrue);
+    if (tamam) {
+        FcStrList* onbellekler = FcConfigGetCacheDirs(y);
+        tamam = onbellekler && FcStrListNext(onbellekler);
+        if (onbellekler) FcStrListDone(onbellekler);
+    }
+    if (tamam) tamam = FcConfigBuildFonts(y);
+    if (tamam) return y;
+    FcConfigDestroy(y);
+    return nullptr;
+}
+
+void YaziTipiYapilandirmasiniKur() {
+    if (FcConfig* y = YaziTipiYapilandirmasiOku()) {
+        const bool kuruldu = FcConfigSetCurrent(y);
+        FcConfigDestroy(y);
+        if (kuruldu) return;
+    }
+    FcInit();
+}
+
 TYaziTipiHazirligi::TYaziTipiHazirligi()
     : fIs([this] {
           {
@@ -117,7 +145,7 @@ TYaziTipiHazirligi::TYaziTipiHazirligi()
               if (fAlindi) return;
               fAlindi = true;
           }
-          FcInit();
+          YaziTipiYapilandirmasiniKur();
           std::lock_guard<std::mutex> k(fKilit);
           fBitti = true;
           fOkundu.notify_all();
@@ -133,7 +161,7 @@ void TYaziTipiHazirligi::Bekle() {
     if (!fAlindi) {
         fAlindi = true;
         k.unlock();
-        FcInit();
+        YaziTipiYapilandirmasiniKur();
         k.lock();
         fBitti = true;
         return;
