@@ -92,5 +92,10 @@ void SinyalleKapat();
 // event loops end with 0). Without the variable nothing is done.
 constexpr const char* IlkBoyamaDegiskeni = "KAVLOR_ILK_BOYAMA";
 void IlkBoyamadaBitir(QWidget* Pencere, std::function<void()> Bitir = {});
+// Work the window's first paint does not show but its first command needs: done once, right after
+// that paint is done (after the clock above, when it is written), or, should a key, a click, a wheel
+// turn or a touch reach the program before that, just before it is handled. Nothing is done while the
+// window is never painted and no such input comes.
+void IlkBoyamadanSonra(QWidget* Pencere, std::function<void()> Is);
 
 } // namespace ProgramBaslangici

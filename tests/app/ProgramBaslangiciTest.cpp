@@ -9,10 +9,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -187,6 +190,45 @@ TEST(ProgramBaslangici, IlkBoyamadaSaatYazilirVeDonguBiter) {
     ASSERT_TRUE(sayi) << yazilan.toStdString();
     EXPECT_GE(saat, once);
     EXPECT_LE(saat, sonra);
+}
+
+// The work left for after the start window's first paint is done once: after that paint, or at the
+// first key or click that comes before it, ahead of its handling; a key let go does not count.
+TEST(ProgramBaslangici, IlkBoyamadanSonrakiIsBirKezBoyamadanSonraYaDaIlkKomuttanOnceYapilir) {
+    struct TTusKaydi final : QObject {
+        QStringList* Sira;
+        explicit TTusKaydi(QStringList* s) : Sira(s) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress) *Sira << QStringLiteral("tuş");
+            return false;
+        }
+    };
+    for (const bool tusla : {false, true}) {
+        SCOPED_TRACE(tusla ? "a key before the paint" : "the paint first");
+        QStringList sira;
+        QWidget w;
+        w.resize(200, 100);
+        auto* alan = new QLineEdit(&w);
+        TTusKaydi kayit(&sira);
+        alan->installEventFilter(&kayit);
+        ProgramBaslangici::IlkBoyamadanSonra(&w, [&] { sira << QStringLiteral("iş"); });
+        QKeyEvent birakma(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+        QCoreApplication::sendEvent(alan, &birakma);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(sira.isEmpty()) << sira.join(u',').toStdString();
+        if (tusla) {
+            QKeyEvent tus(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QCoreApplication::sendEvent(alan, &tus);
+            EXPECT_EQ(sira, (QStringList{QStringLiteral("iş"), QStringLiteral("tuş")}));
+        }
+        w.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sira.contains(QStringLiteral("iş")); }));
+        QKeyEvent tus(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+        QCoreApplication::sendEvent(alan, &tus);
+        w.repaint();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sira.count(QStringLiteral("iş")), 1);
+    }
 }
 
 namespace {
