@@ -51,8 +51,6 @@ int main(int argc, char** argv) {
     Tanimlar::SonCalisilanBilgisi();
     EkranArayuzleriniKur(nullptr);
     DiyalogYerlesimi::Kur();
-    // Every module's screens, commands and rights, before any window is made.
-    ModulleriKaydet();
     ProgramBaslangici::SinyalleKapanisiKur();
 
     os::SettingsStore ayarlar;
@@ -99,6 +97,9 @@ int main(int argc, char** argv) {
     // The window's parts without text are made while the font configuration is still being read.
     ortam.IlkMetinOncesi = [&yaziTipleri] { yaziTipleri.Bekle(); };
     TSplash splash(ortam);
+    // Every module's screens, commands and rights: the start window's commands need them (the login,
+    // the firm-year's entry, the administration panel), its first paint does not.
+    ProgramBaslangici::IlkBoyamadanSonra(&splash, ModulleriKaydet);
     splash.show();
     splash.YuklemeBitti();
     const int sonuc = app.exec();

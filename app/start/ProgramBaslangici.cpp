@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fontconfig/fontconfig.h>
+#include <vector>
 
 namespace ProgramBaslangici {
 
@@ -110,6 +111,34 @@ QTranslator* QtCevirileriniYukle() {
     return t;
 }
 
+_FcConfig* YaziTipiYapilandirmasiOku() {
+    // Asked for fontconfig's own report of its reading (FC_DEBUG): its own start gives it.
+    if (qEnvironmentVariableIsSet("FC_DEBUG")) return nullptr;
+    FcConfig* y = FcConfigCreate();
+    if (!y) return nullptr;
+    // The file fontconfig itself would read (FONTCONFIG_FILE, FONTCONFIG_PATH or its fonts.conf) and
+    // what that includes.
+    bool tamam = FcConfigParseAndLoad(y, nullptr, FcTrue);
+    if (tamam) {
+        FcStrList* onbellekler = FcConfigGetCacheDirs(y);
+        tamam = onbellekler && FcStrListNext(onbellekler);
+        if (onbellekler) FcStrListDone(onbellekler);
+    }
+    if (tamam) tamam = FcConfigBuildFonts(y);
+    if (tamam) return y;
+    FcConfigDestroy(y);
+    return nullptr;
+}
+
+void YaziTipiYapilandirmasiniKur() {
+    if (FcConfig* y = YaziTipiYapilandirmasiOku()) {
+        const bool kuruldu = FcConfigSetCurrent(y);
+        FcConfigDestroy(y);
+        if (kuruldu) return;
+    }
+    FcInit();
+}
+
 TYaziTipiHazirligi::TYaziTipiHazirligi()
     : fIs([this] {
           {
@@ -117,7 +146,7 @@ TYaziTipiHazirligi::TYaziTipiHazirligi()
               if (fAlindi) return;
               fAlindi = true;
           }
-          FcInit();
+          YaziTipiYapilandirmasiniKur();
           std::lock_guard<std::mutex> k(fKilit);
           fBitti = true;
           fOkundu.notify_all();
@@ -133,7 +162,7 @@ void TYaziTipiHazirligi::Bekle() {
     if (!fAlindi) {
         fAlindi = true;
         k.unlock();
-        FcInit();
+        YaziTipiYapilandirmasiniKur();
         k.lock();
         fBitti = true;
         return;
@@ -162,30 +191,84 @@ void SinyalleKapat() {
 namespace {
 
 // Waits for the window's first paint event; the time is taken once the event loop is back, that is
-// when the window and its children are painted.
-class TIlkBoyamaBekcisi : public QObject {
+// when the window and its children are painted. Then the work left for after the first paint is done
+// (the same moment, after the clock), or sooner at the first command input of the program.
+class TIlkBoyamaBekcisi final : public QObject {
 public:
-    TIlkBoyamaBekcisi(QObject* Sahibi, std::function<void()> Bitir)
-        : QObject(Sahibi), fBitir(std::move(Bitir)) {}
+    explicit TIlkBoyamaBekcisi(QWidget* Pencere) : QObject(Pencere) { Pencere->installEventFilter(this); }
+
+    static TIlkBoyamaBekcisi& Pencerenin(QWidget* Pencere) {
+        // A class without a meta-object of its own, which findChild would not tell from its siblings.
+        for (QObject* c : Pencere->children())
+            if (auto* b = dynamic_cast<TIlkBoyamaBekcisi*>(c)) return *b;
+        return *new TIlkBoyamaBekcisi(Pencere);
+    }
+
+    void SaatiYazipBitir(std::function<void()> Bitir) {
+        fSaatYaz = true;
+        fBitir = std::move(Bitir);
+    }
+
+    void SonraYap(std::function<void()> Is) {
+        if (fSonrakiler.empty()) qApp->installEventFilter(this);
+        fSonrakiler.push_back(std::move(Is));
+    }
+
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint && !fBoyandi) {
+        if (o == parent() && e->type() == QEvent::Paint && !fBoyandi) {
             fBoyandi = true;
-            QTimer::singleShot(0, this, [this] {
-                timespec t{};
-                clock_gettime(CLOCK_MONOTONIC, &t);
-                std::printf("%lld\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
-                std::fflush(stdout);
-                if (fBitir)
-                    fBitir();
-                else
-                    QCoreApplication::exit(0);
-            });
+            QTimer::singleShot(0, this, [this] { BoyamaBitti(); });
+        } else if (!fSonrakiler.empty() && KomutGirdisi(e->type())) {
+            SonrakileriYap();
         }
         return QObject::eventFilter(o, e);
     }
 
 private:
+    // A key, a click, a wheel turn or a touch: what may start one of the window's commands.
+    static bool KomutGirdisi(QEvent::Type Tur) {
+        switch (Tur) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void SonrakileriYap() {
+        qApp->removeEventFilter(this);
+        const std::vector<std::function<void()>> isler = std::move(fSonrakiler);
+        fSonrakiler.clear();
+        for (const auto& is : isler)
+            is();
+    }
+
+    void BoyamaBitti() {
+        if (fSaatYaz) {
+            timespec t{};
+            clock_gettime(CLOCK_MONOTONIC, &t);
+            std::printf("%lld\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+            std::fflush(stdout);
+        }
+        SonrakileriYap();
+        if (!fSaatYaz) return;
+        if (fBitir)
+            fBitir();
+        else
+            QCoreApplication::exit(0);
+    }
+
+    bool fSaatYaz = false;
     std::function<void()> fBitir;
+    std::vector<std::function<void()>> fSonrakiler;
     bool fBoyandi = false;
 };
 
@@ -193,7 +276,11 @@ private:
 
 void IlkBoyamadaBitir(QWidget* Pencere, std::function<void()> Bitir) {
     if (!Pencere || !qEnvironmentVariableIsSet(IlkBoyamaDegiskeni)) return;
-    Pencere->installEventFilter(new TIlkBoyamaBekcisi(Pencere, std::move(Bitir)));
+    TIlkBoyamaBekcisi::Pencerenin(Pencere).SaatiYazipBitir(std::move(Bitir));
+}
+
+void IlkBoyamadanSonra(QWidget* Pencere, std::function<void()> Is) {
+    TIlkBoyamaBekcisi::Pencerenin(Pencere).SonraYap(std::move(Is));
 }
 
 } // namespace ProgramBaslangici

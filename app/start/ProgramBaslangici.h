@@ -9,6 +9,7 @@
 
 class QTranslator;
 class QWidget;
+struct _FcConfig;
 namespace os {
 class SettingsStore;
 }
@@ -48,7 +49,7 @@ QTranslator* QtCevirileriniYukle();
 // start window's first text then finds it read. Bekle() before the first text: a text laid out while
 // it is still reading would read the configuration a second time. When the thread has not begun
 // reading by then (a busy machine gives it no processor), Bekle() reads it itself at once and the
-// thread, once it runs, has nothing left to do.
+// thread, once it runs, has nothing left to do. Either reads it with YaziTipiYapilandirmasiniKur().
 class TYaziTipiHazirligi {
 public:
     TYaziTipiHazirligi();
@@ -65,6 +66,18 @@ private:
     std::thread fIs;
 };
 
+// The font configuration as fontconfig's own start reads it (the configuration files and the fonts'
+// caches) but without the pass over its folder of rule templates, which it parses at every start only
+// to describe the rules to the configuration tools (here some twenty files, 1.5 to 4 ms): none of
+// them is applied. The configuration is returned with a reference the caller releases
+// (FcConfigDestroy); nullptr where fontconfig would fall back to one of its own (no configuration file
+// read, no cache folder named), where the fonts could not be listed, or where fontconfig's own report
+// of its reading is asked for (FC_DEBUG), so that FcInit reads it its own way.
+_FcConfig* YaziTipiYapilandirmasiOku();
+// The configuration above made fontconfig's current one, for Qt's font database to find; FcInit when
+// there is none. Once, before anything else asks fontconfig for its configuration.
+void YaziTipiYapilandirmasiniKur();
+
 // SIGTERM and SIGINT end the run as a close does, at the start window and in the main window alike,
 // and the program exits with 0; the embedded engine is kept running until the connections are let
 // go. Set once at the start, before any database is attached.
@@ -79,5 +92,10 @@ void SinyalleKapat();
 // event loops end with 0). Without the variable nothing is done.
 constexpr const char* IlkBoyamaDegiskeni = "KAVLOR_ILK_BOYAMA";
 void IlkBoyamadaBitir(QWidget* Pencere, std::function<void()> Bitir = {});
+// Work the window's first paint does not show but its first command needs: done once, right after
+// that paint is done (after the clock above, when it is written), or, should a key, a click, a wheel
+// turn or a touch reach the program before that, just before it is handled. Nothing is done while the
+// window is never painted and no such input comes.
+void IlkBoyamadanSonra(QWidget* Pencere, std::function<void()> Is);
 
 } // namespace ProgramBaslangici
