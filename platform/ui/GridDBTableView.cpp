@@ -26,10 +26,28 @@ private:
     TcxGridDBTableView* fView;
 };
 
+// The data set's records, read through its item model.
+class TcxGridDBTableView::Source final : public TcxGridRecordSource {
+public:
+    explicit Source(TcxGridDBTableView* v) : TcxGridRecordSource(v), fView(v) {}
+    QAbstractItemModel* Model() const override { return fView->fModel; }
+    bool Bound() const override { return true; }
+    QString DisplayText(int recordIndex, int itemIndex) const override;
+    bool CanFetchMore() const override { return fView->fModel->canFetchMore(QModelIndex()); }
+    void FetchMore() override { fView->fModel->fetchMore(QModelIndex()); }
+    void FetchAll() override;
+    QString ColumnValueType(const TcxGridColumn* c) const override;
+    void FocusedRecordMoved(int recordIndex) override;
+    int CurrentRecord() const override;
+
+private:
+    TcxGridDBTableView* fView;
+};
+
 TcxGridDBTableView::TcxGridDBTableView(QWidget* parent)
     : TcxGridTableView(parent), fModel(new TDataSetModel(nullptr, this)),
       fLink(std::make_unique<Link>(this)) {
-    attachSource();
+    SetRecordSource(std::make_unique<Source>(this));
 }
 
 TcxGridDBTableView::~TcxGridDBTableView() {
@@ -102,20 +120,18 @@ void TcxGridDBTableView::SetValue(int recordIndex, int itemIndex, const Variant&
     }
 }
 
-QAbstractItemModel* TcxGridDBTableView::SourceModel() const {
-    return fModel;
-}
-
-QString TcxGridDBTableView::SourceDisplayText(int recordIndex, int itemIndex) const {
-    TDataSet* ds = DataSet();
-    TField* f = Columns(itemIndex)->Field();
-    if (!ds || !f || !ds->Active() || recordIndex < 0 || recordIndex >= RecordCount()) return QString();
+QString TcxGridDBTableView::Source::DisplayText(int recordIndex, int itemIndex) const {
+    TDataSet* ds = fView->DataSet();
+    TField* f = fView->Columns(itemIndex)->Field();
+    if (!ds || !f || !ds->Active() || recordIndex < 0 || recordIndex >= fView->RecordCount())
+        return QString();
     // Money shows as the program shows money everywhere (grouped, two decimals) unless the
     // field has a text handler of its own.
     if (!f->OnGetText && (f->DataType() == ftCurrency || f->DataType() == ftBCD || f->DataType() == ftFMTBcd))
-        return GridFormatValue(Value(recordIndex, itemIndex), TGridValueKind::Money);
-    const int mc = fModel->columnOf(f);
-    if (mc >= 0) return fModel->data(fModel->index(recordIndex, mc), Qt::DisplayRole).toString();
+        return GridFormatValue(fView->Value(recordIndex, itemIndex), TGridValueKind::Money);
+    TDataSetModel* model = fView->fModel;
+    const int mc = model->columnOf(f);
+    if (mc >= 0) return model->data(model->index(recordIndex, mc), Qt::DisplayRole).toString();
     try {
         TDataSet::TRowScope scope(ds, recordIndex);
         return f->DisplayText();
@@ -124,22 +140,14 @@ QString TcxGridDBTableView::SourceDisplayText(int recordIndex, int itemIndex) co
     }
 }
 
-bool TcxGridDBTableView::SourceCanFetchMore() const {
-    return fModel->canFetchMore(QModelIndex());
-}
-
-void TcxGridDBTableView::SourceFetchMore() {
-    fModel->fetchMore(QModelIndex());
-}
-
-void TcxGridDBTableView::SourceFetchAll() {
-    TDataSet* ds = DataSet();
+void TcxGridDBTableView::Source::FetchAll() {
+    TDataSet* ds = fView->DataSet();
     if (ds && ds->Active() && !ds->AllFetched()) ds->FetchAll();
 }
 
-QString TcxGridDBTableView::ColumnValueType(const TcxGridColumn* c) const {
+QString TcxGridDBTableView::Source::ColumnValueType(const TcxGridColumn* c) const {
     TField* f = c->Field();
-    if (!f) return TcxGridTableView::ColumnValueType(c);
+    if (!f) return TcxGridRecordSource::ColumnValueType(c);
     switch (f->DataType()) {
     case ftSmallint:
     case ftInteger:
@@ -170,13 +178,13 @@ QString TcxGridDBTableView::ColumnValueType(const TcxGridColumn* c) const {
     }
 }
 
-int TcxGridDBTableView::SourceCurrentRecord() const {
-    TDataSet* ds = DataSet();
+int TcxGridDBTableView::Source::CurrentRecord() const {
+    TDataSet* ds = fView->DataSet();
     return ds && ds->Active() ? ds->CurrentIndex() : -1;
 }
 
-void TcxGridDBTableView::FocusedRecordMoved(int recordIndex) {
-    TDataSet* ds = DataSet();
+void TcxGridDBTableView::Source::FocusedRecordMoved(int recordIndex) {
+    TDataSet* ds = fView->DataSet();
     if (!ds || !ds->Active() || ds->CurrentIndex() == recordIndex) return;
     ds->SetRecNo(recordIndex + 1);
 }
@@ -223,5 +231,5 @@ void TcxGrid::followMaster() {
     if (!fMaster || !fDetail || !fDetailKey) return;
     const int rec = fMaster->FocusedRecordIndex();
     const Variant key = rec >= 0 && fMasterKey ? fMaster->Value(rec, fMasterKey->Index()) : Variant::null();
-    fDetail->SetMasterFilter(fDetailKey, key);
+    fDetail->Filtering().SetMasterFilter(fDetailKey, key);
 }

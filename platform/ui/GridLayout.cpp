@@ -74,7 +74,7 @@ QString TcxGridTableView::StoreToText() const {
         o[QStringLiteral("sort")] = GridLayoutText::SortName(c->SortOrder());
         o[QStringLiteral("sortIndex")] = c->SortIndex();
         o[QStringLiteral("groupIndex")] = c->GroupIndex();
-        o[QStringLiteral("filter")] = FilterRowText(c);
+        o[QStringLiteral("filter")] = fFiltering.FilterRowText(c);
         cols.append(o);
     }
     root[QStringLiteral("columns")] = cols;
@@ -168,8 +168,8 @@ bool TcxGridTableView::RestoreFromText(const QString& text, QString* error) {
         if (p.Sort != soNone) sorted.push_back(&p);
         if (p.GroupIndex >= 0) grouped.push_back(&p);
         const int i = p.Column->Index();
-        d->FilterTexts[size_t(i)] = p.Filter;
-        SetFilterRowText(p.Column, p.Filter);
+        fFiltering.fTexts[size_t(i)] = p.Filter;
+        fFiltering.SetFilterRowText(p.Column, p.Filter);
     }
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](auto a, auto b) { return a->SortIndex < b->SortIndex; });

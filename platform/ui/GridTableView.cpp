@@ -102,6 +102,19 @@ public:
     }
 };
 
+namespace {
+// The unbound view's records: its in-memory model.
+class TcxGridMemorySource final : public TcxGridRecordSource {
+public:
+    TcxGridMemorySource(TcxGridTableView* view, TcxGridMemoryModel* memory)
+        : TcxGridRecordSource(view), fMemory(memory) {}
+    QAbstractItemModel* Model() const override { return fMemory; }
+
+private:
+    TcxGridMemoryModel* fMemory;
+};
+} // namespace
+
 // =============================================================================================
 // What the table shows: group rows and records in view order, a proxy of row numbers over the
 // source. Without sorting, grouping or filtering the rows are the source's own (no index kept).
@@ -228,10 +241,10 @@ public:
         return {};
     }
     bool canFetchMore(const QModelIndex& p) const override {
-        return !p.isValid() && Identity && fView->fUpdate.Count == 0 && fView->SourceCanFetchMore();
+        return !p.isValid() && Identity && fView->fUpdate.Count == 0 && fView->fSource->CanFetchMore();
     }
     void fetchMore(const QModelIndex& p) override {
-        if (!p.isValid() && Identity) fView->SourceFetchMore();
+        if (!p.isValid() && Identity) fView->fSource->FetchMore();
     }
 
     // Source signals while the rows are the source's own.
@@ -266,7 +279,7 @@ public:
         setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     int BandHeight() const { return fView->BandCount() > 0 ? CaptionHeight() : 0; }
-    int FilterHeight() const { return fView->d->ShowFilterRow ? fontMetrics().height() + 8 : 0; }
+    int FilterHeight() const { return fView->fFiltering.fShowRow ? fontMetrics().height() + 8 : 0; }
     int CaptionHeight() const { return QHeaderView::sizeHint().height(); }
     QSize sizeHint() const override {
         QSize s = QHeaderView::sizeHint();
@@ -278,7 +291,7 @@ public:
         if (FixedPart) return;
         const int top = BandHeight() + CaptionHeight();
         const int h = FilterHeight();
-        auto& edits = fView->d->FilterEdits;
+        auto& edits = fView->fFiltering.fEdits;
         QTableView* fixedTable = fView->fSites.FixedTable && fView->fSites.FixedTable->isVisible()
                                      ? fView->fSites.FixedTable
                                      : nullptr;
@@ -744,14 +757,15 @@ QVariant TcxGridViewModel::data(const QModelIndex& i, int role) const {
     TcxGridColumn* c = fView->Columns(i.column());
     switch (role) {
     case Qt::DisplayRole: {
-        if (GridValueKind(fView->ColumnValueType(c)) == TGridValueKind::Boolean && !c->OnGetDisplayText)
+        if (GridValueKind(fView->fSource->ColumnValueType(c)) == TGridValueKind::Boolean &&
+            !c->OnGetDisplayText)
             return QVariant();
         return fView->DisplayText(rec, i.column());
     }
     case Qt::EditRole:
-        return GridEditText(fView->Value(rec, i.column()), GridValueKind(fView->ColumnValueType(c)));
+        return GridEditText(fView->Value(rec, i.column()), GridValueKind(fView->fSource->ColumnValueType(c)));
     case Qt::CheckStateRole: {
-        if (GridValueKind(fView->ColumnValueType(c)) != TGridValueKind::Boolean) return {};
+        if (GridValueKind(fView->fSource->ColumnValueType(c)) != TGridValueKind::Boolean) return {};
         const Variant v = fView->Value(rec, i.column());
         bool b = false;
         try {
@@ -779,7 +793,7 @@ bool TcxGridViewModel::setData(const QModelIndex& i, const QVariant& value, int 
     const int rec = RecordOfRow(i.row());
     if (rec < 0 || i.column() >= fView->ColumnCount()) return false;
     TcxGridColumn* c = fView->Columns(i.column());
-    const TGridValueKind kind = GridValueKind(fView->ColumnValueType(c));
+    const TGridValueKind kind = GridValueKind(fView->fSource->ColumnValueType(c));
     Variant v;
     if (role == Qt::CheckStateRole) {
         v = Variant(value.toInt() == Qt::Checked);
@@ -802,8 +816,8 @@ Qt::ItemFlags TcxGridViewModel::flags(const QModelIndex& i) const {
     if (RecordOfRow(i.row()) < 0 || i.column() >= fView->ColumnCount()) return f;
     TcxGridColumn* c = fView->Columns(i.column());
     if (fView->Editing() && !c->ReadOnly() &&
-        (!fView->BoundView() || !c->Field() || c->Field()->CanModify())) {
-        if (GridValueKind(fView->ColumnValueType(c)) == TGridValueKind::Boolean)
+        (!fView->fSource->Bound() || !c->Field() || c->Field()->CanModify())) {
+        if (GridValueKind(fView->fSource->ColumnValueType(c)) == TGridValueKind::Boolean)
             f |= Qt::ItemIsUserCheckable;
         else
             f |= Qt::ItemIsEditable;
@@ -918,7 +932,7 @@ void TcxGridColumn::SetVisibleIndex(int v) {
 }
 
 QString TcxGridColumn::ValueType() const {
-    return fView->ColumnValueType(this);
+    return fView->fSource->ColumnValueType(this);
 }
 
 void TcxGridColumn::SetValueType(const QString& v) {
@@ -954,7 +968,7 @@ void TcxGridColumn::SetFieldName(const QString& v) {
 }
 
 TField* TcxGridColumn::Field() const {
-    if (!fField && !fFieldName.isEmpty() && fView->BoundView()) {
+    if (!fField && !fFieldName.isEmpty() && fView->fSource->Bound()) {
         auto* db = static_cast<TcxGridDBTableView*>(fView);
         if (db->DataSet()) fField = db->DataSet()->FindField(fFieldName);
     }
@@ -1122,13 +1136,16 @@ TcxGridTableView::TcxGridTableView(QWidget* parent) : QWidget(parent), d(std::ma
         if (!was && is) emit FocusEntered();
         if (was && !is) emit FocusLeft();
     });
-    attachSource();
+    SetRecordSource(std::make_unique<TcxGridMemorySource>(this, d->Memory));
 }
 
 TcxGridTableView::~TcxGridTableView() {
     // The parts go before the columns and the private state they read.
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(d->Memory, nullptr, this, nullptr);
+    // A derived view has gone by now, and with it what its source reads: the records are the
+    // view's own in-memory ones again while the rest goes.
+    fSource = std::make_unique<TcxGridMemorySource>(this, d->Memory);
     fSites.Table->removeEventFilter(this);
     fSites.Table->viewport()->removeEventFilter(this);
     delete fSites.FixedTable;
@@ -1139,8 +1156,9 @@ TcxGridTableView::~TcxGridTableView() {
     d->Footer = nullptr;
 }
 
-void TcxGridTableView::attachSource() {
-    QAbstractItemModel* src = SourceModel();
+void TcxGridTableView::SetRecordSource(std::unique_ptr<TcxGridRecordSource> source) {
+    fSource = std::move(source);
+    QAbstractItemModel* src = fSource->Model();
     if (!src) return;
     connect(src, &QAbstractItemModel::modelReset, this, [this] {
         if (d->Arranging) return;
@@ -1155,7 +1173,7 @@ void TcxGridTableView::attachSource() {
         else
             SourceChanged();
         // A record appended or inserted in the data set is its current one.
-        if (SourceCurrentRecord() >= 0 && fUpdate.Count == 0) SyncFocusToRecord(SourceCurrentRecord());
+        if (fSource->CurrentRecord() >= 0 && fUpdate.Count == 0) SyncFocusToRecord(fSource->CurrentRecord());
     });
     connect(src, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex&, int first, int last) {
@@ -1170,7 +1188,7 @@ void TcxGridTableView::attachSource() {
         if (!d->Model->Identity || fUpdate.Count > 0 || fUpdate.Dirty ||
             d->Model->IdentityCount != RecordCount())
             SourceChanged();
-        if (SourceCurrentRecord() >= 0 && fUpdate.Count == 0) SyncFocusToRecord(SourceCurrentRecord());
+        if (fSource->CurrentRecord() >= 0 && fUpdate.Count == 0) SyncFocusToRecord(fSource->CurrentRecord());
         d->FooterValid = false;
         d->Footer->update();
     });
@@ -1201,16 +1219,23 @@ void TcxGridTableView::attachSource() {
     });
 }
 
-QAbstractItemModel* TcxGridTableView::SourceModel() const {
-    return d->Memory;
-}
-
 QAbstractItemModel* TcxGridTableView::ViewModel() const {
     return d->Model;
 }
 
-QString TcxGridTableView::ColumnValueType(const TcxGridColumn* c) const {
-    return c->fValueType;
+// ---- record sources --------------------------------------------------------------------------
+
+QString TcxGridRecordSource::DisplayText(int recordIndex, int itemIndex) const {
+    const TcxGridColumn* c = fView->Columns(itemIndex);
+    return GridFormatValue(fView->Value(recordIndex, itemIndex), GridValueKind(c->fValueType));
+}
+
+QString TcxGridRecordSource::ColumnValueType(const TcxGridColumn* column) const {
+    return column->fValueType;
+}
+
+QString TcxGridModelSource::DisplayText(int recordIndex, int itemIndex) const {
+    return fModel->data(fModel->index(recordIndex, itemIndex), Qt::DisplayRole).toString();
 }
 
 TcxGridColumn* TcxGridTableView::CreateColumn(const QString& name) {
@@ -1218,17 +1243,17 @@ TcxGridColumn* TcxGridTableView::CreateColumn(const QString& name) {
     c->fCaption = name;
     fColumns.emplace_back(c);
     d->Order.push_back(c);
-    d->FilterTexts.emplace_back();
+    fFiltering.fTexts.emplace_back();
     auto* e = new QLineEdit(d->Header->viewport());
     e->setFrame(false);
-    e->setPlaceholderText(fOptions.FilterInfoText);
+    e->setPlaceholderText(fFiltering.fInfoText);
     e->hide();
     const int ci = int(fColumns.size()) - 1;
     connect(e, &QLineEdit::textEdited, this, [this, e, ci] {
-        d->FilterTexts[size_t(ci)] = e->text();
+        fFiltering.fTexts[size_t(ci)] = e->text();
         SourceChanged();
     });
-    d->FilterEdits.push_back(e);
+    fFiltering.fEdits.push_back(e);
     d->Memory->SetColumns(int(fColumns.size()));
     SourceChanged();
     return c;
@@ -1265,10 +1290,10 @@ void TcxGridTableView::ClearColumns() {
     d->SortCols.clear();
     d->GroupCols.clear();
     d->Order.clear();
-    d->FilterTexts.clear();
-    for (QLineEdit* e : d->FilterEdits)
+    fFiltering.fTexts.clear();
+    for (QLineEdit* e : fFiltering.fEdits)
         delete e;
-    d->FilterEdits.clear();
+    fFiltering.fEdits.clear();
     fSummaries.fFooter.clear();
     fSummaries.fGroup.clear();
     fFocus.Column = nullptr;
@@ -1342,7 +1367,7 @@ int TcxGridTableView::InsertRecord(int recordIndex) {
 
 void TcxGridTableView::DeleteRecord(int recordIndex) {
     if (recordIndex < 0 || recordIndex >= RecordCount()) return;
-    if (BoundView()) {
+    if (fSource->Bound()) {
         auto* db = static_cast<TcxGridDBTableView*>(this);
         TDataSet* ds = db->DataSet();
         ds->SetRecNo(recordIndex + 1);
@@ -1369,30 +1394,19 @@ void TcxGridTableView::SetValue(int recordIndex, int itemIndex, const Variant& v
     d->Memory->SetCell(recordIndex, itemIndex, value);
 }
 
-QString TcxGridTableView::SourceDisplayText(int recordIndex, int itemIndex) const {
-    const TcxGridColumn* c = Columns(itemIndex);
-    return GridFormatValue(Value(recordIndex, itemIndex), GridValueKind(c->fValueType));
-}
-
 QString TcxGridTableView::DisplayText(int recordIndex, int itemIndex) const {
     if (itemIndex < 0 || itemIndex >= ColumnCount()) return QString();
     TcxGridColumn* c = Columns(itemIndex);
     QString t;
     if (!c->fDisplayFormat.isEmpty()) {
         const Variant v = Value(recordIndex, itemIndex);
-        t = GridFormatValue(v, GridValueKind(ColumnValueType(c), v), c->fDisplayFormat);
+        t = GridFormatValue(v, GridValueKind(fSource->ColumnValueType(c), v), c->fDisplayFormat);
     } else {
-        t = SourceDisplayText(recordIndex, itemIndex);
+        t = fSource->DisplayText(recordIndex, itemIndex);
     }
     if (c->OnGetDisplayText) c->OnGetDisplayText(c, recordIndex, t);
     return t;
 }
-
-bool TcxGridTableView::SourceCanFetchMore() const {
-    return false;
-}
-void TcxGridTableView::SourceFetchMore() {}
-void TcxGridTableView::SourceFetchAll() {}
 
 int TcxGridTableView::FilteredRecordCount() const {
     return d->Model->FilteredCount();
@@ -1451,8 +1465,9 @@ QString TcxGridGroups::GroupRowText(int rowIndex) const {
         }
         const QString fmt =
             it.Format.isEmpty() && it.Kind != skCount ? it.Column->DisplayFormat() : it.Format;
-        const TGridValueKind kind = it.Kind == skCount ? TGridValueKind::Integer
-                                                       : GridValueKind(fView->ColumnValueType(it.Column), v);
+        const TGridValueKind kind = it.Kind == skCount
+                                        ? TGridValueKind::Integer
+                                        : GridValueKind(fView->fSource->ColumnValueType(it.Column), v);
         QString text = GridFormatValue(v, kind, fmt);
         if (it.Kind != skCount && it.Column) label += u' ' + it.Column->Caption();
         sums << label + QStringLiteral(": ") + text;
@@ -1675,7 +1690,7 @@ void TcxGridTableView::handleCurrentChanged() {
     fFocus.Record = rec;
     if (rec >= 0) {
         try {
-            FocusedRecordMoved(rec);
+            fSource->FocusedRecordMoved(rec);
         } catch (const Exception& e) {
             // The data set refused to move (a record it could not post): the focus stays with it
             // and the screen is told why.
@@ -1738,7 +1753,7 @@ Variant TcxGridTableView::FooterSummaryValue(int itemIndex) const {
         d->FooterValues.clear();
         std::vector<TGridSummaryAccumulator> acc;
         for (const auto& it : fSummaries.fFooter)
-            acc.emplace_back(it.Kind, GridValueKind(ColumnValueType(it.Column)));
+            acc.emplace_back(it.Kind, GridValueKind(fSource->ColumnValueType(it.Column)));
         const int n = FilteredRecordCount();
         for (int i = 0; i < n; ++i) {
             const int rec = FilteredRecordIndex(i);
@@ -1759,7 +1774,7 @@ QString TcxGridSummaries::FooterSummaryText(int itemIndex) const {
     const auto& it = fFooter.at(size_t(itemIndex));
     if (it.Kind == skCount) return GridFormatValue(v, TGridValueKind::Integer, it.Format);
     const QString fmt = it.Format.isEmpty() ? it.Column->DisplayFormat() : it.Format;
-    return GridFormatValue(v, GridValueKind(fView->ColumnValueType(it.Column), v), fmt);
+    return GridFormatValue(v, GridValueKind(fView->fSource->ColumnValueType(it.Column), v), fmt);
 }
 
 Variant TcxGridSummaries::GroupSummaryValue(int groupRowIndex, int itemIndex) const {
@@ -1799,19 +1814,19 @@ void TcxGridTableView::SetShowGroupByBox(bool v) {
     fSites.GroupByBox->setVisible(v);
 }
 
-bool TcxGridTableView::ShowFilterRow() const {
-    return d->ShowFilterRow;
-}
+// ---- filters: the filter row and the master key ----------------------------------------------------
 
-void TcxGridTableView::SetShowFilterRow(bool v) {
-    d->ShowFilterRow = v;
-    d->Header->resize(d->Header->width(), d->Header->sizeHint().height());
-    d->Header->updateGeometry();
-    fSites.Table->updateGeometry();
+void TcxGridFiltering::SetShowFilterRow(bool v) {
+    fShowRow = v;
+    TcxGridHeader* header = fView->d->Header;
+    QTableView* table = fView->fSites.Table;
+    header->resize(header->width(), header->sizeHint().height());
+    header->updateGeometry();
+    table->updateGeometry();
     // The header's height changed: the table lays its margins out again.
-    fSites.Table->setModel(fSites.Table->model());
-    rebuildHeader();
-    d->Header->LayoutFilterEdits();
+    table->setModel(table->model());
+    fView->rebuildHeader();
+    header->LayoutFilterEdits();
 }
 
 QString TcxGridTableView::DefaultNoDataToDisplayInfoText() {
@@ -1824,33 +1839,45 @@ void TcxGridTableView::SetNoDataToDisplayInfoText(const QString& v) {
     fSites.Table->viewport()->update();
 }
 
-void TcxGridTableView::SetFilterRowInfoText(const QString& v) {
-    fOptions.FilterInfoText = v;
-    for (QLineEdit* e : d->FilterEdits)
+void TcxGridFiltering::SetFilterRowInfoText(const QString& v) {
+    fInfoText = v;
+    for (QLineEdit* e : fEdits)
         e->setPlaceholderText(v);
 }
 
-QString TcxGridTableView::FilterCaption() const {
+QString TcxGridFiltering::FilterCaption() const {
     QStringList parts;
-    if (d->ShowFilterRow)
-        for (TcxGridColumn* c : d->Order) {
-            const QString t = d->FilterTexts[size_t(c->Index())].trimmed();
-            if (!t.isEmpty()) parts << QStringLiteral("%1 içinde '%2'").arg(c->fCaption, t);
+    if (fShowRow)
+        for (TcxGridColumn* c : fView->d->Order) {
+            const QString t = fTexts[size_t(c->Index())].trimmed();
+            if (!t.isEmpty()) parts << QStringLiteral("%1 içinde '%2'").arg(c->Caption(), t);
         }
-    if (!d->Query.IsEmpty()) parts << QStringLiteral("Arama '%1'").arg(fSites.FindPanel->Text().trimmed());
+    if (!fView->d->Query.IsEmpty())
+        parts << QStringLiteral("Arama '%1'").arg(fView->fSites.FindPanel->Text().trimmed());
     return parts.join(QStringLiteral(" ve "));
 }
 
-QString TcxGridTableView::FilterRowText(TcxGridColumn* column) const {
-    return column ? d->FilterTexts.at(size_t(column->Index())) : QString();
+QString TcxGridFiltering::FilterRowText(TcxGridColumn* column) const {
+    return column ? fTexts.at(size_t(column->Index())) : QString();
 }
 
-void TcxGridTableView::SetFilterRowText(TcxGridColumn* column, const QString& text) {
+void TcxGridFiltering::SetFilterRowText(TcxGridColumn* column, const QString& text) {
     if (!column) return;
     const int i = column->Index();
-    d->FilterTexts[size_t(i)] = text;
-    d->FilterEdits[size_t(i)]->setText(text);
-    SourceChanged();
+    fTexts[size_t(i)] = text;
+    fEdits[size_t(i)]->setText(text);
+    fView->SourceChanged();
+}
+
+void TcxGridFiltering::SetMasterFilter(TcxGridColumn* column, const Variant& value) {
+    fMasterOn = column != nullptr;
+    fMasterColumn = column ? column->Index() : -1;
+    fMasterValue = value;
+    fView->SourceChanged();
+}
+
+void TcxGridFiltering::ClearMasterFilter() {
+    SetMasterFilter(nullptr, Variant());
 }
 
 void TcxGridTableView::SetEditing(bool v) {
@@ -1876,17 +1903,6 @@ bool TcxGridTableView::HideFindPanel() {
     const bool was = fSites.FindPanel->Close();
     if (was) fSites.Table->setFocus(Qt::OtherFocusReason);
     return was;
-}
-
-void TcxGridTableView::SetMasterFilter(TcxGridColumn* column, const Variant& value) {
-    d->MasterOn = column != nullptr;
-    d->MasterColumn = column ? column->Index() : -1;
-    d->MasterValue = value;
-    SourceChanged();
-}
-
-void TcxGridTableView::ClearMasterFilter() {
-    SetMasterFilter(nullptr, Variant());
 }
 
 // ---- update bracket ---------------------------------------------------------------------------------
@@ -2125,15 +2141,16 @@ void TcxGridTableView::arrange() {
     fUpdate.Dirty = false;
     ++fUpdate.ArrangeCount;
     TcxGridViewModel* m = d->Model;
+    const TcxGridFiltering& filters = fFiltering;
     const bool anyFilterRow =
-        d->ShowFilterRow && std::any_of(d->FilterTexts.begin(), d->FilterTexts.end(),
+        filters.fShowRow && std::any_of(filters.fTexts.begin(), filters.fTexts.end(),
                                         [](const QString& t) { return !t.trimmed().isEmpty(); });
-    const bool needFilter = !d->Query.IsEmpty() || anyFilterRow || d->MasterOn;
+    const bool needFilter = !d->Query.IsEmpty() || anyFilterRow || filters.fMasterOn;
     const bool needSort = !d->SortCols.empty() || !d->GroupCols.empty();
     int keepRecord = fFocus.Record;
     if (d->PendingFocus >= 0) keepRecord = d->PendingFocus;
     d->PendingFocus = -1;
-    if (BoundView()) {
+    if (fSource->Bound()) {
         // The data set's current record is the one to keep.
         TDataSet* ds = static_cast<TcxGridDBTableView*>(this)->DataSet();
         if (ds && ds->Active()) keepRecord = ds->CurrentIndex();
@@ -2143,7 +2160,7 @@ void TcxGridTableView::arrange() {
         // Sorting, grouping and finding cover every record, not only the fetched ones.
         d->Arranging = true;
         try {
-            SourceFetchAll();
+            fSource->FetchAll();
         } catch (...) {
             d->Arranging = false;
             throw;
@@ -2178,12 +2195,13 @@ void TcxGridTableView::arrange() {
                 if (c->fVisible) searched.push_back(c->Index());
             std::vector<std::pair<int, QString>> rowFilters;
             if (anyFilterRow)
-                for (size_t i = 0; i < d->FilterTexts.size(); ++i)
-                    if (!d->FilterTexts[i].trimmed().isEmpty())
-                        rowFilters.emplace_back(int(i), TurkishCollation::Fold(d->FilterTexts[i].trimmed()));
+                for (size_t i = 0; i < filters.fTexts.size(); ++i)
+                    if (!filters.fTexts[i].trimmed().isEmpty())
+                        rowFilters.emplace_back(int(i), TurkishCollation::Fold(filters.fTexts[i].trimmed()));
             std::vector<QString> texts(searched.size());
             for (int r = 0; r < n; ++r) {
-                if (d->MasterOn && GridCompareValues(Value(r, d->MasterColumn), d->MasterValue) != 0)
+                if (filters.fMasterOn &&
+                    GridCompareValues(Value(r, filters.fMasterColumn), filters.fMasterValue) != 0)
                     continue;
                 bool ok = true;
                 for (const auto& [col, folded] : rowFilters)
@@ -2211,7 +2229,9 @@ void TcxGridTableView::arrange() {
             using GridSortKeys::kMetin;
             using GridSortKeys::TKey;
             std::vector<TKey> keys;
-            const bool bound = BoundView();
+            // The view's own in-memory records are read from their cells; those of another
+            // source (a data set, a model the program keeps) through the view's values.
+            const bool memory = fSource->Model() == d->Memory;
             auto addKey = [&](TcxGridColumn* c, bool desc) {
                 for (const auto& k : keys)
                     if (k.Column == c->Index()) return;
@@ -2229,10 +2249,10 @@ void TcxGridTableView::arrange() {
                     }
                 };
                 for (int r : m->Records) {
-                    if (bound)
-                        put(r, Value(r, k.Column));
-                    else
+                    if (memory)
                         put(r, d->Memory->Cell(r, k.Column));
+                    else
+                        put(r, Value(r, k.Column));
                 }
                 keys.push_back(std::move(k));
             };
@@ -2275,7 +2295,7 @@ void TcxGridTableView::arrange() {
                     for (size_t g = 0; g < m->Groups.size(); ++g) {
                         std::vector<TGridSummaryAccumulator> acc;
                         for (const auto& it : fSummaries.fGroup)
-                            acc.emplace_back(it.Kind, GridValueKind(ColumnValueType(it.Column)));
+                            acc.emplace_back(it.Kind, GridValueKind(fSource->ColumnValueType(it.Column)));
                         for (int p = m->Groups[g].Begin; p < m->Groups[g].End; ++p) {
                             const int rec = m->Records[size_t(p)];
                             for (size_t k = 0; k < fSummaries.fGroup.size(); ++k)
@@ -2399,9 +2419,9 @@ QMenu* TcxGridTableView::CreateHeaderMenu(TcxGridColumn* column, QWidget* parent
     m->addAction(QStringLiteral("Bul Paneli"), this, [this] { ShowFindPanel(); });
     if (AllowFiltering) {
         QAction* filter = m->addAction(QStringLiteral("Filtre Satırı"), this,
-                                       [this] { SetShowFilterRow(!ShowFilterRow()); });
+                                       [this] { fFiltering.SetShowFilterRow(!fFiltering.ShowFilterRow()); });
         filter->setCheckable(true);
-        filter->setChecked(ShowFilterRow());
+        filter->setChecked(fFiltering.ShowFilterRow());
     }
     QAction* footer =
         m->addAction(QStringLiteral("Alt Bilgi"), this, [this] { SetShowFooter(!fOptions.ShowFooter); });

@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QPainter;
 class TcxFindPanel;
+class TcxGridRecordSource;
 class TcxGridTableView;
 class TDataSet;
 class TDataSetModel;
@@ -108,6 +109,7 @@ public:
 
 private:
     friend class TcxGridTableView;
+    friend class TcxGridRecordSource;
     TcxGridColumn(TcxGridTableView* view, const QString& name) : fView(view), fName(name) {}
     TcxGridTableView* fView;
     QString fName;
@@ -196,9 +198,10 @@ struct TcxGridBand {
 };
 
 // The parts of a table view, each with its own state: its summary items, its group rows, its
-// looks, the widgets it is made of, the options the user sees, its update bracket and its focus.
+// looks, its filters, the widgets it is made of, the options the user sees, its update bracket
+// and its focus.
 // A part answers for its view, reached through the view's accessor (Summaries(), Groups(),
-// Looks()).
+// Looks(), Filtering()).
 class TcxGridSummaries {
 public:
     // Takes every footer and group summary item away.
@@ -252,6 +255,80 @@ private:
     TcxGridTableViewStyleSheet* fStyleSheet = nullptr;
 };
 
+// The filters of a view besides the find panel: the filter row under the header (a text typed
+// under each column, with its placeholder) and the master key (only the records whose column
+// holds a value). With the find panel's text they make the filter in words.
+class TcxGridFiltering {
+public:
+    bool ShowFilterRow() const { return fShowRow; }
+    void SetShowFilterRow(bool v);
+    QString FilterRowInfoText() const { return fInfoText; }
+    void SetFilterRowInfoText(const QString& v);
+    QString FilterRowText(TcxGridColumn* column) const;
+    void SetFilterRowText(TcxGridColumn* column, const QString& text);
+    // The filter in words, for printed lists ("Şehir içinde 'ANK' ve ..."); empty without one.
+    QString FilterCaption() const;
+    // The master key: the view shows only the records whose column holds the value.
+    void SetMasterFilter(TcxGridColumn* column, const Variant& value);
+    void ClearMasterFilter();
+
+private:
+    friend class TcxGridTableView;
+    friend class TcxGridHeader;
+    explicit TcxGridFiltering(TcxGridTableView* view) : fView(view) {}
+    TcxGridTableView* fView;
+    bool fShowRow = false;
+    QString fInfoText;
+    std::vector<QString> fTexts; // by column index
+    std::vector<QLineEdit*> fEdits;
+    int fMasterColumn = -1;
+    Variant fMasterValue;
+    bool fMasterOn = false;
+};
+
+// Where a view's records come from, for the view to read, fetch and follow: the unbound view's
+// in-memory model unless the view is given another (a view bound to a data set, a view over a
+// model the program keeps itself).
+class TcxGridRecordSource {
+public:
+    explicit TcxGridRecordSource(TcxGridTableView* view) : fView(view) {}
+    virtual ~TcxGridRecordSource() = default;
+    TcxGridRecordSource(const TcxGridRecordSource&) = delete;
+    TcxGridRecordSource& operator=(const TcxGridRecordSource&) = delete;
+    TcxGridTableView* View() const { return fView; }
+
+    // The model whose signals the view follows (rows added, removed, changed, reset).
+    virtual QAbstractItemModel* Model() const = 0;
+    // The columns show the fields of a data set: their types, their read-only state, deleting.
+    virtual bool Bound() const { return false; }
+    // A cell's text where its column has no display format: the value in its type's form.
+    virtual QString DisplayText(int recordIndex, int itemIndex) const;
+    virtual bool CanFetchMore() const { return false; }
+    virtual void FetchMore() {}
+    virtual void FetchAll() {}
+    // The value type of a column: the type set on the column.
+    virtual QString ColumnValueType(const TcxGridColumn* column) const;
+    // The user focused another record.
+    virtual void FocusedRecordMoved(int /*recordIndex*/) {}
+    // The record the source holds as its current one; -1 when it keeps none.
+    virtual int CurrentRecord() const { return -1; }
+
+private:
+    TcxGridTableView* fView;
+};
+
+// The records of a model the program keeps itself; a cell's text is the model's display text.
+class TcxGridModelSource : public TcxGridRecordSource {
+public:
+    TcxGridModelSource(TcxGridTableView* view, QAbstractItemModel* model)
+        : TcxGridRecordSource(view), fModel(model) {}
+    QAbstractItemModel* Model() const override { return fModel; }
+    QString DisplayText(int recordIndex, int itemIndex) const override;
+
+private:
+    QAbstractItemModel* fModel;
+};
+
 struct TcxGridTableViewSites {
     QTableView* Table = nullptr;
     QTableView* FixedTable = nullptr; // the fixed columns at the left, over the table
@@ -266,7 +343,6 @@ struct TcxGridTableViewOptions {
     bool MultiSelect = false;
     bool Editing = true;
     bool QuickCustomization = true;
-    QString FilterInfoText;
     QString NoDataText; // the view's default, set when it is made
 };
 
@@ -372,19 +448,14 @@ public:
     void SetShowHeader(bool v);
     bool ShowGroupByBox() const { return fOptions.ShowGroupByBox; }
     void SetShowGroupByBox(bool v);
-    bool ShowFilterRow() const;
-    void SetShowFilterRow(bool v);
-    QString FilterRowInfoText() const { return fOptions.FilterInfoText; }
-    void SetFilterRowInfoText(const QString& v);
-    QString FilterRowText(TcxGridColumn* column) const;
+    // The filter row, the master key and the filter in words.
+    TcxGridFiltering& Filtering() { return fFiltering; }
+    const TcxGridFiltering& Filtering() const { return fFiltering; }
     // The text painted in the middle of the rows' area while the view shows no row (none filled,
     // or none left by the filter); empty paints nothing. Every view starts with the kit's text.
     static QString DefaultNoDataToDisplayInfoText();
     QString NoDataToDisplayInfoText() const { return fOptions.NoDataText; }
     void SetNoDataToDisplayInfoText(const QString& v);
-    // The filter in words, for printed lists ("Şehir içinde 'ANK' ve ..."); empty without one.
-    QString FilterCaption() const;
-    void SetFilterRowText(TcxGridColumn* column, const QString& text);
     // Quick column customisation by the user: the column chooser ("Sütun Seçici"), hiding a
     // column from its header's menu and moving columns by their headers. On by default; off, the
     // columns stay as the program arranges them (layouts and code still change them).
@@ -418,10 +489,6 @@ public:
     void SetFindText(const QString& text);
     void ShowFindPanel();
     bool HideFindPanel();
-
-    // ---- master key: the view shows only the records whose column holds the value
-    void SetMasterFilter(TcxGridColumn* column, const Variant& value);
-    void ClearMasterFilter();
 
     // ---- update bracket: changes inside are arranged and painted once at the last EndUpdate
     void BeginUpdate();
@@ -477,20 +544,12 @@ signals:
     void FocusLeft();
 
 protected:
-    // ---- the record source (the unbound view's in-memory model by default)
-    virtual QAbstractItemModel* SourceModel() const;
-    virtual bool BoundView() const { return false; }
-    virtual QString SourceDisplayText(int recordIndex, int itemIndex) const;
-    virtual bool SourceCanFetchMore() const;
-    virtual void SourceFetchMore();
-    virtual void SourceFetchAll();
-    virtual QString ColumnValueType(const TcxGridColumn* c) const;
-    virtual void FocusedRecordMoved(int /*recordIndex*/) {}
-    virtual int SourceCurrentRecord() const { return -1; } // the data set's current record
-    void SourceChanged();                                  // arrange again (or later, inside the bracket)
-    void SyncFocusToRecord(int);                           // the source moved its current record
-    void attachSource();
-    void columnsChanged(); // fields of a bound view re-read
+    // ---- the record source (the unbound view's in-memory model until another is set): the view
+    // follows the new source's model from now on.
+    void SetRecordSource(std::unique_ptr<TcxGridRecordSource> source);
+    void SourceChanged();        // arrange again (or later, inside the bracket)
+    void SyncFocusToRecord(int); // the source moved its current record
+    void columnsChanged();       // fields of a bound view re-read
 
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -504,8 +563,10 @@ private:
     friend class TcxGridSummaries;
     friend class TcxGridGroups;
     friend class TcxGridLooks;
+    friend class TcxGridFiltering;
     class Impl;
     std::unique_ptr<Impl> d;
+    std::unique_ptr<TcxGridRecordSource> fSource;
 
     void columnChanged(TcxGridColumn* c, bool arrange);
     void rebuildHeader();
@@ -520,6 +581,7 @@ private:
     TcxGridSummaries fSummaries{this};
     TcxGridGroups fGroups{this};
     TcxGridLooks fLooks{this};
+    TcxGridFiltering fFiltering{this};
     TcxGridTableViewSites fSites;
     TcxGridTableViewOptions fOptions;
     TcxGridUpdateLock fUpdate;
@@ -543,20 +605,11 @@ public:
     Variant Value(int recordIndex, int itemIndex) const override;
     void SetValue(int recordIndex, int itemIndex, const Variant& value) override;
 
-protected:
-    QAbstractItemModel* SourceModel() const override;
-    bool BoundView() const override { return true; }
-    QString SourceDisplayText(int recordIndex, int itemIndex) const override;
-    bool SourceCanFetchMore() const override;
-    void SourceFetchMore() override;
-    void SourceFetchAll() override;
-    QString ColumnValueType(const TcxGridColumn* c) const override;
-    void FocusedRecordMoved(int recordIndex) override;
-    int SourceCurrentRecord() const override;
-
 private:
     class Link;
+    class Source;
     friend class Link;
+    friend class Source;
     TDataSetModel* fModel;
     std::unique_ptr<Link> fLink;
 };

@@ -24,17 +24,11 @@ public:
     // Columns whose width was set (by the program, a stored layout, the user or a fit); the others
     // take their natural width: their caption's and their format's.
     std::set<const TcxGridColumn*> WidthSet;
-    std::vector<QString> FilterTexts; // by column index
-    std::vector<QLineEdit*> FilterEdits;
     TFindPanelQuery Query;
-    int MasterColumn = -1;
-    Variant MasterValue;
-    bool MasterOn = false;
     bool RearrangePending = false;
     mutable bool FooterValid = false;
     mutable std::vector<Variant> FooterValues;
     std::vector<std::vector<Variant>> GroupValues; // by group, by group summary item
-    bool ShowFilterRow = false;
     bool ShowHeader = true;
     mutable std::vector<int> Selected; // selected records in view order, while SelectedValid
     mutable bool SelectedValid = false;

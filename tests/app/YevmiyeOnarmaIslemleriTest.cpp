@@ -326,16 +326,16 @@ TEST_F(YevmiyeOnarmaIslemleri, FiltreliSatirlarVeFislerIcinYalnizcaFiltredekiler
     EXPECT_EQ(Fark(a), 1.0);
     EXPECT_EQ(Onaylar(a), QStringLiteral("|E|T"));
 
-    satirlar->SetFilterRowText(satirlar->Columns(fEkran->SatirSutunu(QStringLiteral("BELGE_NO"))),
-                               QStringLiteral("FL-1"));
+    satirlar->Filtering().SetFilterRowText(satirlar->Columns(fEkran->SatirSutunu(QStringLiteral("BELGE_NO"))),
+                                           QStringLiteral("FL-1"));
     fEkran->FiltrelenmisKayitlariYenidenOlustur();
     EXPECT_EQ(Fark(a), 0.0);
     EXPECT_EQ(Fark(b), 1.0) << "not in the filter";
     EXPECT_EQ(fMesaj.Metin(QStringLiteral("İŞLEM TAMAM")),
               QStringLiteral("Filtrelenmiş Kayıtlar Yeniden Oluşturuldu. Kayıtlar Yendine Hazırlansınmı?"));
 
-    fisler->SetFilterRowText(fisler->Columns(fEkran->Sutun(QStringLiteral("BelgeNo"))),
-                             QStringLiteral("FL-2"));
+    fisler->Filtering().SetFilterRowText(fisler->Columns(fEkran->Sutun(QStringLiteral("BelgeNo"))),
+                                         QStringLiteral("FL-2"));
     fMesaj.Cevaplar.insert(QStringLiteral("DİKKAT!"), Kitaplik::dgHayir);
     fEkran->KullaniciOnayiKaldir();
     EXPECT_EQ(Onaylar(b), QStringLiteral("|E|T")) << "asked first, answered no";
@@ -359,9 +359,9 @@ TEST_F(YevmiyeOnarmaIslemleri, HerKomutCalisirkenYetkisiniSorar) {
     const int a = Fatura("YT-1");
     Bozulmus(a);
     fEkran->Hazirla();
-    fEkran->grFis()->SetFilterRowText(fEkran->grFis()->Columns(fEkran->Sutun(QStringLiteral("BelgeNo"))),
-                                      QStringLiteral("YT-1"));
-    fEkran->grMuhFisi()->SetFilterRowText(
+    fEkran->grFis()->Filtering().SetFilterRowText(
+        fEkran->grFis()->Columns(fEkran->Sutun(QStringLiteral("BelgeNo"))), QStringLiteral("YT-1"));
+    fEkran->grMuhFisi()->Filtering().SetFilterRowText(
         fEkran->grMuhFisi()->Columns(fEkran->SatirSutunu(QStringLiteral("BELGE_NO"))),
         QStringLiteral("YT-1"));
     YetkiEkranlariniTemizle();

@@ -91,8 +91,8 @@ KAVLOR_SAMPLE("grid-cari-listesi") {
     lay->setContentsMargins(4, 4, 4, 4);
     TcxGridTableView* v = cariListesi(w);
     lay->addWidget(v);
-    v->SetShowFilterRow(true);
-    v->SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayınız.."));
+    v->Filtering().SetShowFilterRow(true);
+    v->Filtering().SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayınız.."));
     v->FindPanel()->setVisible(true);
     v->SetFindText(QStringLiteral("ltd +şti"));
     v->SetFindText(QString());

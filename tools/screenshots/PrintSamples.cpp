@@ -88,8 +88,8 @@ KAVLOR_SAMPLE("print-preview-filtered-list") {
     sekme->resize(1100, 760);
     FrxPreview::TBaskiOnIzleme* form = FrxPreview::BaskiOnIzlemeOlustur(sekme);
     TcxGridTableView* v = ornekListe(sekme);
-    v->SetShowFilterRow(true);
-    v->SetFilterRowText(v->Columns(2), QStringLiteral("İzmir"));
+    v->Filtering().SetShowFilterRow(true);
+    v->Filtering().SetFilterRowText(v->Columns(2), QStringLiteral("İzmir"));
     form->RaporYazdir(nullptr, FrxPreview::rptProgram, QString(), QStringLiteral("Cari Liste"), v->Site(),
                       nullptr, fryYazdir, {}, {});
     form->fPreview->setZoom(1.0);

@@ -45,8 +45,8 @@ TBazListeFormu::TBazListeFormu(const QString& Tablo, const QString& GridAdi, QWi
     fBaglanti->GridView = fGrid;
     fGrid->SetEditing(false);
     fGrid->SetShowGroupByBox(false);
-    fGrid->SetShowFilterRow(true);
-    fGrid->SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayınız.."));
+    fGrid->Filtering().SetShowFilterRow(true);
+    fGrid->Filtering().SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayınız.."));
     fGrid->IncSearch = true;
     fGrid->OnDblClick = [this](TcxGridTableView*) {
         if (OdakKaydi() >= 0) SatirAcildi();

@@ -701,7 +701,7 @@ void TBaskiOnIzleme::RaporHazirla(TRaporPaylasimTuru Tur, const QString& RaporDo
             };
         link->AutoWidth = gorunum && gorunum->ColumnAutoWidth();
         // The filter bar is printed while the view is filtered.
-        link->FilterBarText = gorunum ? gorunum->FilterCaption() : QString();
+        link->FilterBarText = gorunum ? gorunum->Filtering().FilterCaption() : QString();
         dxComponentPrinter1->setCurrentLink(link);
         fAktifRapor->SetComponentPrinter(dxComponentPrinter1);
     } else {
@@ -884,7 +884,7 @@ bool TBaskiOnIzleme::SayfaYapisi() {
     const TScopeGuard kapat([] { KumSaatiKapat(); });
     if (dxComponentPrinter1->currentLink() && dxComponentPrinter1->currentLink()->component())
         if (TcxGridTableView* g = GridGorunumu(cxControl.data()))
-            dxComponentPrinter1->currentLink()->FilterBarText = g->FilterCaption();
+            dxComponentPrinter1->currentLink()->FilterBarText = g->Filtering().FilterCaption();
     rapor.PrepareReport(true);
     if (report::PreviewWidget* hedef = rapor.Preview.data()) {
         hedef->setReport(rapor.prepared());

@@ -351,7 +351,7 @@ void TcxGridFrPrinter::Hazirla() {
                 fSecenekler.contains(gysRaporBasligi) || fSecenekler.contains(gysFirmaAdi))
                    ? 22
                    : 0;
-    const QString filtre = v->FilterCaption();
+    const QString filtre = v->Filtering().FilterCaption();
     const bool ozel = fSecenekler.contains(gysOzelKriterler) && !fOzelKriter.isEmpty();
     const bool filtreli = fSecenekler.contains(gysFiltreKriteri) && !filtre.isEmpty();
     if (ozel || filtreli) {

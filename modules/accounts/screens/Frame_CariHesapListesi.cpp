@@ -197,8 +197,8 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
         QStringLiteral("Kırmızı zemine boyanmış kayıtlar Hesap Tipine göre ters bakiye veriyor anlamına "
                        "gelmektedir.");
     grListe->SetMultiSelect(true);
-    grListe->SetShowFilterRow(true);
-    grListe->SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayınız"));
+    grListe->Filtering().SetShowFilterRow(true);
+    grListe->Filtering().SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayınız"));
     grListe->SetShowFooter(true);
     grListe->IncSearch = true;
     grListe->IncSearchItem = grListe->Columns(sUnvan);

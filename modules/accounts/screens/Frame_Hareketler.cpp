@@ -416,7 +416,7 @@ TCari_Hareketler::TCari_Hareketler(QWidget* parent) : TOlcekliFrame(parent) {
     KavData::BelgeParaSutunu(fGrid->Columns(sOrjinalBelge));
     fGrid->Columns(sBakiye)->OnGetDisplayText = [](TcxGridColumn*, int, QString&) {};
     fGrid->SetEditing(false);
-    fGrid->SetShowFilterRow(true);
+    fGrid->Filtering().SetShowFilterRow(true);
     fGrid->AddFooterSummary(fGrid->Columns(sSIRANO), skCount, QStringLiteral("#"));
     for (int c : {int(sBorc), int(sAlacak), int(sBorcDoviz), int(sAlacakDoviz), int(sOzelTutar1),
                   int(sOzelTutar1) + 1, int(sOzelTutar1) + 2})
@@ -713,8 +713,8 @@ void TCari_Hareketler::BakiyeleriHesapla() {
     const std::vector<int> sira = GorunenSira();
     CariEkstresi::BakiyeleriHesapla(fEkstre.Satirlar, sira);
     // Values depending on the order cannot be filtered on.
-    fGrid->SetFilterRowText(fGrid->Columns(sBakiye), QString());
-    fGrid->SetFilterRowText(fGrid->Columns(sBakiyeDoviz), QString());
+    fGrid->Filtering().SetFilterRowText(fGrid->Columns(sBakiye), QString());
+    fGrid->Filtering().SetFilterRowText(fGrid->Columns(sBakiyeDoviz), QString());
     // Only the cells whose balance changed are written.
     const auto yaz = [this](int k, int c, Currency v) {
         const Variant eski = fGrid->Value(k, c);

@@ -66,8 +66,8 @@ TLogBilgisiGoster_Sanal::TLogBilgisiGoster_Sanal(QWidget* parent) : TModalPencer
     MurvaExpress::SiraNumarasiGoster(fGrid, sSiraNo);
     fGrid->SetEditing(false);
     fGrid->SetShowGroupByBox(false);
-    fGrid->SetShowFilterRow(true);
-    fGrid->SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayınız.."));
+    fGrid->Filtering().SetShowFilterRow(true);
+    fGrid->Filtering().SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayınız.."));
     fGrid->IncSearch = true;
 
     fTamam = new QPushButton(QStringLiteral("&Tamam"), this);

@@ -243,7 +243,9 @@ private:
 // A list's grid on the kit, reading the rows of its model as they are shown: only "Seç" is edited.
 class TFatura_eFaturaYonetimi::TKutuGridi final : public TcxGridTableView {
 public:
-    TKutuGridi(TKutuModeli* Model, QWidget* Ust) : TcxGridTableView(Ust), fModel(Model) { attachSource(); }
+    TKutuGridi(TKutuModeli* Model, QWidget* Ust) : TcxGridTableView(Ust), fModel(Model) {
+        SetRecordSource(std::make_unique<TcxGridModelSource>(this, Model));
+    }
     int RecordCount() const override { return fModel->rowCount(); }
     Variant Value(int Kayit, int Sutun) const override {
         if (Kayit < 0 || Kayit >= RecordCount() || Sutun < 0 || Sutun >= fModel->columnCount())
@@ -256,12 +258,6 @@ public:
     void SetValue(int Kayit, int Sutun, const Variant& Deger) override {
         if (Sutun == fModel->SecSutunu() && Kayit >= 0 && Kayit < RecordCount())
             fModel->Isaretle(size_t(Kayit), !Deger.isNullOrEmpty() && Deger.toBool());
-    }
-
-protected:
-    QAbstractItemModel* SourceModel() const override { return fModel; }
-    QString SourceDisplayText(int Kayit, int Sutun) const override {
-        return fModel->data(fModel->index(Kayit, Sutun), Qt::DisplayRole).toString();
     }
 
 private:

@@ -97,7 +97,7 @@ void GridBorcAlacakBakiyesi(TcxGridTableView* View, TcxGridColumn* Borc, TcxGrid
         Yaz(View, k, Bakiye, Mutlak ? Variant(toplam.Mutlak().toDouble()) : Variant(toplam.Para()));
         Yaz(View, k, Tur, toplam.Negatif() ? QStringLiteral("A") : QStringLiteral("B"));
     });
-    if (View && Bakiye) View->SetFilterRowText(Bakiye, QString());
+    if (View && Bakiye) View->Filtering().SetFilterRowText(Bakiye, QString());
 }
 
 void GridBorcAlacakBakiyesiDovizli(TcxGridTableView* View, TcxGridColumn* Borc, TcxGridColumn* Alacak,

@@ -73,7 +73,7 @@ bool TKasa_Liste_Hizli_Sanal::Execute(const QString& Aranan) {
     KasaKodu.clear();
     Doldur();
     if (!Aranan.trimmed().isEmpty())
-        Grid()->SetFilterRowText(SutunBul(QStringLiteral("KASA_ADI")), Aranan.trimmed());
+        Grid()->Filtering().SetFilterRowText(SutunBul(QStringLiteral("KASA_ADI")), Aranan.trimmed());
     return Goster();
 }
 

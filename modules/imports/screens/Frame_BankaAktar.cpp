@@ -571,10 +571,10 @@ void TBanka_ExcelAktar::BosKayitlar() {
     fSadeceBoslar = !fSadeceBoslar;
     if (fSadeceBoslar)
         // The grid holds every code as text (an emptied cell too), so "Boş" is the empty text.
-        grListe->SetMasterFilter(grListe->ColumnByName(QStringLiteral("HESAP_KODU")),
-                                 Variant(QStringLiteral("")));
+        grListe->Filtering().SetMasterFilter(grListe->ColumnByName(QStringLiteral("HESAP_KODU")),
+                                             Variant(QStringLiteral("")));
     else
-        grListe->ClearMasterFilter();
+        grListe->Filtering().ClearMasterFilter();
     btnBosKayitlar->setText(fSadeceBoslar ? QStringLiteral("Tüm Kayıtlar") : QStringLiteral("Boş Kayıtlar"));
 }
 

@@ -132,7 +132,7 @@ TcxGridTableView* Grid(QWidget* Ust, const QString& Ad, std::span<const TListeSu
     g->setObjectName(Ad);
     g->SetShowGroupByBox(false);
     g->SetEditing(false);
-    g->SetShowFilterRow(true);
+    g->Filtering().SetShowFilterRow(true);
     g->SetShowFooter(true);
     MurvaExpress::SutunlariKur(g, Sutunlar);
     return g;
@@ -670,7 +670,7 @@ void TYonetim_Yevmiye_Kayitlari::IlkYevmiyeKayitlariniHazirla() {
 
 QList<int> TYonetim_Yevmiye_Kayitlari::FiltrelenmisIDler(TcxGridTableView* Grid, int IDSutunu) {
     QList<int> idler;
-    if (!Grid->FilterCaption().isEmpty())
+    if (!Grid->Filtering().FilterCaption().isEmpty())
         for (int i = 0; i < Grid->FilteredRecordCount(); ++i) {
             const Variant v = Grid->Value(Grid->FilteredRecordIndex(i), IDSutunu);
             if (!v.isNullOrEmpty() && !idler.contains(v.toInt())) idler << v.toInt();

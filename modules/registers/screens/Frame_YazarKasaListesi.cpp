@@ -43,7 +43,7 @@ TYazarKasa_Listesi::TYazarKasa_Listesi(QWidget* parent) : TOlcekliFrame(parent) 
     FrameKontrol1->Komutlar = TFrameKomutlari{fkHazirla, fkSil, fkEkle, fkDuzenle};
     auto* d = new QVBoxLayout(this);
     fGrid = YazarKasaEkranlari::AramaListesi(this, QStringLiteral("grYazarKasa"));
-    fGrid->SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayanız"));
+    fGrid->Filtering().SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayanız"));
     d->addWidget(fGrid, 1);
     fDigerleri = SutunlariKur(fGrid, kSutunlar, {.BaslikSigsin = false});
     fID = fDigerleri[0];

@@ -14,7 +14,7 @@ TcxGridTableView* AramaListesi(QWidget* Sahip, const QString& Ad) {
     auto* g = new TcxGridTableView(Sahip);
     g->setObjectName(Ad);
     g->SetEditing(false);
-    g->SetShowFilterRow(true);
+    g->Filtering().SetShowFilterRow(true);
     return g;
 }
 

@@ -213,7 +213,7 @@ void TFinans_BakiyeYaslandirma::Suz() {
                                 aAlacakBakiyesi->isChecked(), aBakiyesizler->isChecked())
                                 ? 1
                                 : 0));
-    g->SetMasterFilter(fGorunur, Variant(1));
+    g->Filtering().SetMasterFilter(fGorunur, Variant(1));
 }
 
 QStringList TFinans_BakiyeYaslandirma::GorunenKodlar() const {

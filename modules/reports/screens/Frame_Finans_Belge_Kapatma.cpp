@@ -234,8 +234,8 @@ TFinans_Belge_Kapatma::TFinans_Belge_Kapatma(QWidget* Parent) : TOlcekliFrame(Pa
     };
     connect(aFiltre, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i == 0) {
-            grAcikBelgeler->ClearMasterFilter();
-            grOdemeler->ClearMasterFilter();
+            grAcikBelgeler->Filtering().ClearMasterFilter();
+            grOdemeler->Filtering().ClearMasterFilter();
         } else if (i == 1) {
             timeBelgeyiKapatanOdemeler->start();
         } else {
@@ -502,15 +502,15 @@ void TFinans_Belge_Kapatma::Isaretle(TcxGridTableView* Kaynak, const TSutunlar& 
 void TFinans_Belge_Kapatma::BelgeyiKapatanOdemeleriIsaretle() {
     if (aFiltre->currentIndex() != 2) Isaretle(grAcikBelgeler, fBelge, grOdemeler, fOdeme, false);
     if (aFiltre->currentIndex() == 1)
-        grOdemeler->SetMasterFilter(fOdeme.Kapanan, Variant(1));
+        grOdemeler->Filtering().SetMasterFilter(fOdeme.Kapanan, Variant(1));
     else
-        grOdemeler->ClearMasterFilter();
+        grOdemeler->Filtering().ClearMasterFilter();
 }
 
 void TFinans_Belge_Kapatma::OdemeIleKapatilanBelgeleriIsaretle() {
     if (aFiltre->currentIndex() != 1) Isaretle(grOdemeler, fOdeme, grAcikBelgeler, fBelge, true);
     if (aFiltre->currentIndex() == 2)
-        grAcikBelgeler->SetMasterFilter(fBelge.Kapanan, Variant(1));
+        grAcikBelgeler->Filtering().SetMasterFilter(fBelge.Kapanan, Variant(1));
     else
-        grAcikBelgeler->ClearMasterFilter();
+        grAcikBelgeler->Filtering().ClearMasterFilter();
 }

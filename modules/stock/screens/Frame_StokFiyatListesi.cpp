@@ -191,7 +191,7 @@ TStok_Fiyat_Listesi::TStok_Fiyat_Listesi(QWidget* parent)
     };
     grListe->AddFooterSummary(grListe->Columns(sStokKodu), skCount, QStringLiteral("0"));
     grListe->SetShowFooter(true);
-    grListe->SetShowFilterRow(true);
+    grListe->Filtering().SetShowFilterRow(true);
     GridSatiriAcilir(grListe, [this](TcxGridTableView*) { Duzenle(); });
 
     // "İşaretlereme".

@@ -346,7 +346,7 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
     grHareketler->Columns(sAciklama)->SetWidth(215);
     grHareketler->Columns(sCariUnvani)->SetWidth(170);
     grHareketler->SetEditing(false);
-    grHareketler->SetShowFilterRow(true);
+    grHareketler->Filtering().SetShowFilterRow(true);
     grHareketler->SetShowFooter(true);
     for (int c : {int(sBorc), int(sAlacak), int(sBorcToplami), int(sAlacakToplami), int(sOzelTutar1),
                   int(sOzelTutar1) + 1, int(sOzelTutar1) + 2})
@@ -610,7 +610,7 @@ void TStok_Hareketler::KalanlariHesapla() {
     const std::vector<int> sira = GorunenSira();
     KalanMiktarlariHesapla(fSatirlar, sira);
     // Values depending on the order cannot be filtered on.
-    grHareketler->SetFilterRowText(grHareketler->Columns(sKalanMiktar), QString());
+    grHareketler->Filtering().SetFilterRowText(grHareketler->Columns(sKalanMiktar), QString());
     grHareketler->BeginUpdate();
     fSiraNo.assign(fSatirlar.size(), 0);
     for (size_t r = 0; r < sira.size(); ++r)

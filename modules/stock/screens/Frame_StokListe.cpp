@@ -218,7 +218,7 @@ TStok_Liste::TStok_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1
     grListe->SetEditing(false);
     grListe->SetMultiSelect(true);
     grListe->SetShowFooter(true);
-    grListe->SetShowFilterRow(true);
+    grListe->Filtering().SetShowFilterRow(true);
     GridSatiriAcilir(grListe, [this](TcxGridTableView*) { Duzenle(); });
 
     // "Diğer İşlemler".
@@ -375,7 +375,7 @@ void TStok_Liste::Duzenle() {
 }
 
 void TStok_Liste::KomutlariGuncelle() {
-    const bool suzgecli = !grListe->FilterCaption().isEmpty();
+    const bool suzgecli = !grListe->Filtering().FilterCaption().isEmpty();
     actTopluGrup->setVisible(suzgecli);
     actTopluMuhasebe->setVisible(suzgecli);
 }

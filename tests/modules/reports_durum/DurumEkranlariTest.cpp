@@ -365,8 +365,9 @@ TEST_F(DurumEkrani, ComparisonPrintReadsItsThreeDataSetsOfTheShownRows) {
     EXPECT_EQ(e.grGelir->IncSearchText(), QStringLiteral("600"));
     EXPECT_EQ(e.grGelir->FocusedRecordIndex(), 0);
     // A filter that hides a sub-account leaves it out of the print.
-    e.grGider->SetShowFilterRow(true);
-    e.grGider->SetFilterRowText(e.grGider->ColumnByName(QStringLiteral("ADI")), QStringLiteral("770 01"));
+    e.grGider->Filtering().SetShowFilterRow(true);
+    e.grGider->Filtering().SetFilterRowText(e.grGider->ColumnByName(QStringLiteral("ADI")),
+                                            QStringLiteral("770 01"));
     ASSERT_EQ(e.grGider->FilteredRecordCount(), 1);
 
     FrxCxReport::TfrxcxReport rapor;

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -141,8 +142,8 @@ TEST_F(UnboundGrid, FindPanelTermsAndTurkishCase) {
 }
 
 TEST_F(UnboundGrid, FilterRowFiltersAsTheUserTypes) {
-    view.SetShowFilterRow(true);
-    view.SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayınız.."));
+    view.Filtering().SetShowFilterRow(true);
+    view.Filtering().SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayınız.."));
     const auto edits = view.Site()->horizontalHeader()->viewport()->findChildren<QLineEdit*>();
     QLineEdit* cityEdit = nullptr;
     for (QLineEdit* e : edits)
@@ -153,7 +154,7 @@ TEST_F(UnboundGrid, FilterRowFiltersAsTheUserTypes) {
     QTest::mouseClick(cityEdit, Qt::LeftButton);
     TypeText(cityEdit, QStringLiteral("ANK"));
     EXPECT_EQ(shown(0), (QStringList{"C002", "C005", "C007"}));
-    EXPECT_EQ(view.FilterRowText(sehir), QStringLiteral("ANK"));
+    EXPECT_EQ(view.Filtering().FilterRowText(sehir), QStringLiteral("ANK"));
 }
 
 TEST_F(UnboundGrid, GroupRowsWithExactGroupAndFooterSums) {
@@ -316,9 +317,9 @@ TEST_F(UnboundGrid, IncrementalSearchOnTheTitleColumn) {
     EXPECT_EQ(view.FocusedRecordIndex(), 1); // Irmak (ı), then ışık would follow
     QTest::keyClick(view.Site(), Qt::Key_Down);
     EXPECT_TRUE(view.IncSearchText().isEmpty());
-    view.SetShowFilterRow(true);
-    view.SetFilterRowText(sehir, QStringLiteral("ank"));
-    EXPECT_EQ(view.FilterCaption(), QStringLiteral("Şehir içinde 'ank'"));
+    view.Filtering().SetShowFilterRow(true);
+    view.Filtering().SetFilterRowText(sehir, QStringLiteral("ank"));
+    EXPECT_EQ(view.Filtering().FilterCaption(), QStringLiteral("Şehir içinde 'ank'"));
 }
 
 TEST_F(UnboundGrid, ColumnEditsThroughItsEditorKind) {
@@ -397,7 +398,7 @@ TEST(GridColumnsInAnUpdate, EndAsTheSameHeaderAsColumnsSetUpOneByOne) {
         v.SetColumnAutoWidth(true);
         v.AddFooterSummary(v.Columns(1), skSum);
         v.SetShowFooter(true);
-        v.SetShowFilterRow(true);
+        v.Filtering().SetShowFilterRow(true);
         for (int i = 0; i < 3; ++i) {
             const int r = v.AppendRecord();
             v.SetValue(r, 0, Variant(QStringLiteral("Ay %1").arg(i + 1)));
@@ -465,8 +466,8 @@ TEST_F(UnboundGrid, LayoutStoredAndRestoredLosslessly) {
     sehir->SetGroupIndex(0);
     view.AddFooterSummary(tutar, skSum, QStringLiteral("#,##0.00"));
     view.AddGroupSummary(tutar, skMax);
-    view.SetShowFilterRow(true);
-    view.SetFilterRowText(kod, QStringLiteral("C00"));
+    view.Filtering().SetShowFilterRow(true);
+    view.Filtering().SetFilterRowText(kod, QStringLiteral("C00"));
     const QString stored = view.StoreToText();
 
     // Another look, then back.
@@ -476,7 +477,7 @@ TEST_F(UnboundGrid, LayoutStoredAndRestoredLosslessly) {
     sehir->SetVisible(true);
     kod->SetVisibleIndex(3);
     kod->SetWidth(40);
-    view.SetFilterRowText(kod, QString());
+    view.Filtering().SetFilterRowText(kod, QString());
     ASSERT_NE(view.StoreToText(), stored);
     QString error;
     ASSERT_TRUE(view.RestoreFromText(stored, &error)) << error.toStdString();
@@ -546,7 +547,7 @@ TEST_F(UnboundGrid, HeaderMenuGroupsAndSorts) {
     EXPECT_EQ(view.Groups().GroupedColumnCount(), 0);
     EXPECT_EQ(shown(1).first(), QStringLiteral("İlker Yapı"));
     ASSERT_TRUE(act(nullptr, QStringLiteral("Filtre Satırı")));
-    EXPECT_TRUE(view.ShowFilterRow());
+    EXPECT_TRUE(view.Filtering().ShowFilterRow());
 }
 
 // A column no one set a width for is as wide as its caption and its format need; a set width, a
@@ -1144,7 +1145,7 @@ TEST_F(UnboundGrid, ColumnSwitchesKeepTheUserFromSortingGroupingFilteringOrChoos
     EXPECT_EQ(view.SortedColumnCount(), 1);
     tutar->SetSortOrder(soNone);
     // Its filter box takes no typing; the others do.
-    view.SetShowFilterRow(true);
+    view.Filtering().SetShowFilterRow(true);
     const auto kutu = [&](TcxGridColumn* c) -> QLineEdit* {
         for (QLineEdit* e : view.Site()->horizontalHeader()->viewport()->findChildren<QLineEdit*>())
             if (e->isVisible() && e->geometry().contains(headerPoint(c).x(), e->geometry().center().y()))
@@ -1333,4 +1334,47 @@ TEST_F(UnboundGrid, AViewWithoutRowsPaintsItsNoDataText) {
     }
     EXPECT_EQ(view.NoDataToDisplayInfoText(), QString());
     EXPECT_NE(varsayilan, kendi) << "the screen's text replaces the kit's";
+}
+
+// A view of the program's own over a model it keeps: the cells are the model's texts, the view
+// follows rows the model gains and loses, and the filter row and the sort read those texts.
+TEST(GridModelSource, AViewOverAModelOfItsOwnShowsAndFollowsTheModelsRows) {
+    class ModelView final : public TcxGridTableView {
+    public:
+        explicit ModelView(QStandardItemModel* m) : fModel(m) {
+            SetRecordSource(std::make_unique<TcxGridModelSource>(this, m));
+        }
+        int RecordCount() const override { return fModel->rowCount(); }
+        Variant Value(int r, int c) const override {
+            return Variant(fModel->data(fModel->index(r, c), Qt::DisplayRole).toString());
+        }
+
+    private:
+        QStandardItemModel* fModel;
+    };
+    QStandardItemModel model(0, 2);
+    auto satir = [&](const QString& kod, const QString& sehir) {
+        model.appendRow({new QStandardItem(kod), new QStandardItem(sehir)});
+    };
+    satir(QStringLiteral("C002"), QStringLiteral("İzmir"));
+    satir(QStringLiteral("C001"), QStringLiteral("Ankara"));
+    ModelView view(&model);
+    TcxGridColumn* kod = view.CreateColumn(QStringLiteral("KOD"));
+    TcxGridColumn* sehir = view.CreateColumn(QStringLiteral("SEHIR"));
+    ASSERT_EQ(view.RowCount(), 2);
+    EXPECT_EQ(view.DisplayText(0, sehir->Index()), QStringLiteral("İzmir"));
+
+    satir(QStringLiteral("C003"), QStringLiteral("İstanbul"));
+    ASSERT_EQ(view.RowCount(), 3) << "a row the model gains";
+    kod->SetSortOrder(soAscending);
+    EXPECT_EQ(view.DisplayText(view.RowRecordIndex(0), kod->Index()), QStringLiteral("C001"));
+
+    view.Filtering().SetShowFilterRow(true);
+    view.Filtering().SetFilterRowText(sehir, QStringLiteral("İ"));
+    ASSERT_EQ(view.RowCount(), 2) << "İzmir and İstanbul";
+    EXPECT_EQ(view.DisplayText(view.RowRecordIndex(0), kod->Index()), QStringLiteral("C002"));
+
+    model.removeRow(0); // C002
+    EXPECT_EQ(view.RowCount(), 1) << "a row the model loses";
+    EXPECT_EQ(view.DisplayText(view.RowRecordIndex(0), sehir->Index()), QStringLiteral("İstanbul"));
 }

@@ -108,8 +108,8 @@ TEST_F(BazListeFormu, TarihAraligiKriterVeAltToplam) {
     EXPECT_EQ(l.Grid()->Summaries().FooterSummaryText(0), QStringLiteral("600,75"));
 
     // What is shown is what is exported and printed.
-    l.Grid()->SetFilterRowText(l.Grid()->ColumnByName(QStringLiteral("grBelgeBELGE_NO")),
-                               QStringLiteral("A-1"));
+    l.Grid()->Filtering().SetFilterRowText(l.Grid()->ColumnByName(QStringLiteral("grBelgeBELGE_NO")),
+                                           QStringLiteral("A-1"));
     const QString dosya = TestSupport::suiteTempDir() + QStringLiteral("/liste.csv");
     QString hata;
     ASSERT_TRUE(l.DisaAktar(dosya, &hata)) << hata.toStdString();

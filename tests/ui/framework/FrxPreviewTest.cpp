@@ -470,7 +470,7 @@ TEST_F(FrxPreviewTest, GridPrintFitsColumnsBelowTheirMinimumsAndPrintsTheFilterB
         c->SetWidth(genislikler.at(i));
         c->SetMinWidth(enAzlar.at(i));
     }
-    view.SetShowFilterRow(true);
+    view.Filtering().SetShowFilterRow(true);
     const QStringList sehirler = {QStringLiteral("İstanbul"), QStringLiteral("Ankara"),
                                   QStringLiteral("İzmir")};
     for (int i = 0; i < 6; ++i) {
@@ -493,7 +493,7 @@ TEST_F(FrxPreviewTest, GridPrintFitsColumnsBelowTheirMinimumsAndPrintsTheFilterB
         {QString(), QString(), 6},
     };
     for (const Durum& d : durumlar) {
-        view.SetFilterRowText(view.Columns(2), d.filtre);
+        view.Filtering().SetFilterRowText(view.Columns(2), d.filtre);
         form->RaporYazdir(nullptr, rptProgram, QString(), QStringLiteral("Cari Liste"), view.Site(), nullptr,
                           fryYazdir, {}, {});
         report::ComponentPrinterLink* link = form->dxComponentPrinter1->currentLink();

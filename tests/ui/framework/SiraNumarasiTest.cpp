@@ -28,8 +28,8 @@ TEST(SiraNumarasi, FollowsTheRowsOnTheScreen) {
     EXPECT_EQ(numaralar(), (QStringList{"1.", "2.", "3."}));
     v.Columns(1)->SetSortOrder(soAscending);
     EXPECT_EQ(numaralar(), (QStringList{"2.", "3.", "1."}));
-    v.SetShowFilterRow(true);
-    v.SetFilterRowText(v.Columns(1), QStringLiteral("C"));
+    v.Filtering().SetShowFilterRow(true);
+    v.Filtering().SetFilterRowText(v.Columns(1), QStringLiteral("C"));
     EXPECT_EQ(numaralar(), (QStringList{"", "1.", ""}));
 }
 
@@ -46,7 +46,7 @@ TEST(SiraNumarasi, ShownRecordsInScreenOrder) {
     v.Columns(0)->SetSortOrder(soAscending);
     EXPECT_EQ(GorunenKayitlar(&v, 4), (std::vector<int>{2, 0, 3, 1}));
     EXPECT_EQ(GorunenKayitlar(&v, 3), (std::vector<int>{2, 0, 1}));
-    v.SetShowFilterRow(true);
-    v.SetFilterRowText(v.Columns(0), QStringLiteral("C"));
+    v.Filtering().SetShowFilterRow(true);
+    v.Filtering().SetFilterRowText(v.Columns(0), QStringLiteral("C"));
     EXPECT_EQ(GorunenKayitlar(&v, 4), (std::vector<int>{3}));
 }

@@ -229,10 +229,10 @@ int main(int argc, char** argv) {
     TSonuc filtre;
     int bulunan = 0, elle = 0;
     for (int i = 0; i < turlar; ++i) {
-        g->SetFilterRowText(unvan, QString());
+        g->Filtering().SetFilterRowText(unvan, QString());
         QElapsedTimer t;
         t.start();
-        g->SetFilterRowText(unvan, QStringLiteral("gıda"));
+        g->Filtering().SetFilterRowText(unvan, QStringLiteral("gıda"));
         bulunan = g->FilteredRecordCount();
         const double l = Ms(t);
         t.restart();
@@ -245,7 +245,7 @@ int main(int argc, char** argv) {
                     elle);
         filtre.Ekle(l, b);
     }
-    g->SetFilterRowText(unvan, QString());
+    g->Filtering().SetFilterRowText(unvan, QString());
 
     // 3. The remaining order lines of every account.
     TKalanSiparisListesi kalan(true);

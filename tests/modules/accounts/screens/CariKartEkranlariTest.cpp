@@ -219,14 +219,14 @@ TEST_F(CariKartEkranlari, TheStatementCarriesForward200CreditAndBalancesFollowTh
     EXPECT_EQ(Bakiyeler(e), (QList<double>{50.25, 20.25, 120.25, -79.75}));
     // Filtered to the invoices: the carried-forward row is hidden and counts no more.
     e->grCariHareket()->Columns(2)->SetSortOrder(soNone);
-    e->grCariHareket()->SetFilterRowText(e->grCariHareket()->Columns(8), QStringLiteral("F"));
+    e->grCariHareket()->Filtering().SetFilterRowText(e->grCariHareket()->Columns(8), QStringLiteral("F"));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return Bakiyeler(e) == QList<double>{100, 150.25};
         },
         2000))
         << Bakiyeler(e).size();
-    e->grCariHareket()->SetFilterRowText(e->grCariHareket()->Columns(8), QString());
+    e->grCariHareket()->Filtering().SetFilterRowText(e->grCariHareket()->Columns(8), QString());
     e->hide();
 
     // The print takes the rows as shown, with the balance in Turkish.

@@ -69,12 +69,12 @@ TEST_F(LogBilgisi, BelgeninGecmisiEnYenisiBasta) {
         ilk = Gorunen(g);
         EXPECT_EQ(g->Summaries().FooterSummaryText(0), "3");
         // The filter row narrows the list; the numbers follow what is shown.
-        g->SetFilterRowText(g->Columns(2), QStringLiteral("Kayıt"));
+        g->Filtering().SetFilterRowText(g->Columns(2), QStringLiteral("Kayıt"));
         EXPECT_EQ(Gorunen(g).join(u'\n').toStdString(),
                   QStringLiteral("1.|Kayıt|01.03.2024 10:00:00|Ahmet Yılmaz|%1|01.03.2024|A-1|Satış|118,00")
                       .arg(satis)
                       .toStdString());
-        g->SetFilterRowText(g->Columns(2), QString());
+        g->Filtering().SetFilterRowText(g->Columns(2), QString());
     });
     EXPECT_FALSE(sonuc);
     EXPECT_EQ(LogBilgisiGoster_SanalOrnegi()->IslemIDacilan, 9001);

@@ -111,10 +111,10 @@ TEST_F(HesapHareketEkranlari, BankaEkstresiDevirVeSiralamayaGoreBakiye) {
     // A filter keeps only its rows, and the balances run over what is shown; clearing it gives
     // the first balances back.
     TcxGridColumn* borc = g->ColumnByName(o + QStringLiteral("Borc"));
-    g->SetShowFilterRow(true);
-    g->SetFilterRowText(borc, QStringLiteral("5"));
+    g->Filtering().SetShowFilterRow(true);
+    g->Filtering().SetFilterRowText(borc, QStringLiteral("5"));
     EXPECT_EQ(Gorunen(g, o), (QStringList{"50,00||50,00|"}));
-    g->SetFilterRowText(borc, QString());
+    g->Filtering().SetFilterRowText(borc, QString());
     EXPECT_EQ(Gorunen(g, o), (QStringList{"100,00|40,00|60,00|", "|30,00|30,00|", "50,00||80,00|"}));
 
     // Space marks the focused row; a marked row is drawn on the blue-mixed background.

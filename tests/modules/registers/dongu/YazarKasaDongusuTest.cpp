@@ -65,7 +65,7 @@ protected:
         ASSERT_EQ(g.Grid()->RecordCount(), 3);
         TcxGridColumn* departman = g.Grid()->ColumnByName(QStringLiteral("grYazarKasaGonderDEPARTMAN"));
         ASSERT_TRUE(departman);
-        g.Grid()->SetFilterRowText(departman, QStringLiteral("1"));
+        g.Grid()->Filtering().SetFilterRowText(departman, QStringLiteral("1"));
         ASSERT_EQ(g.Grid()->FilteredRecordCount(), 2);
         g.YazarKasa->aYazarKasaKodu->setText(QStringLiteral("ON"));
         ASSERT_TRUE(g.Gonder()) << fMesaj.Mesajlar.join(u'\n').toStdString();

@@ -115,10 +115,10 @@ TEST_F(StokFiyatListesiEkrani, IsaretlenenlerSilinir) {
     f.Hazirla();
     f.actTumunuIsaretle->trigger();
     // A filter on the description hides definition 13: it stays though it is checked.
-    f.grListe->SetFilterRowText(f.grListe->ColumnByName(QStringLiteral("grListeSTOK_ADI")),
-                                QStringLiteral("Çay"));
-    f.grListe->SetFilterRowText(f.grListe->ColumnByName(QStringLiteral("grListeFIYATI")),
-                                QStringLiteral("40,5"));
+    f.grListe->Filtering().SetFilterRowText(f.grListe->ColumnByName(QStringLiteral("grListeSTOK_ADI")),
+                                            QStringLiteral("Çay"));
+    f.grListe->Filtering().SetFilterRowText(f.grListe->ColumnByName(QStringLiteral("grListeFIYATI")),
+                                            QStringLiteral("40,5"));
     ASSERT_EQ(f.grListe->FilteredRecordCount(), 1);
     Mesaj().Cevaplar = {Kitaplik::dgHayir};
     f.Sil();

@@ -80,7 +80,7 @@ TEST_F(StokListeEkrani, SatirlarVeSilme) {
 
 TEST_F(StokListeEkrani, TopluGrupFiltrelenenlere) {
     EXPECT_FALSE(f->actTopluGrup->isVisible()) << "no filter, no bulk change";
-    f->grListe->SetFilterRowText(f->grListe->Columns(2), QStringLiteral("Ka"));
+    f->grListe->Filtering().SetFilterRowText(f->grListe->Columns(2), QStringLiteral("Ka"));
     QCoreApplication::processEvents();
     ASSERT_TRUE(f->actTopluGrup->isVisible()) << "the filter shows the bulk actions";
     EXPECT_EQ(f->FiltrelenenKodlar(), QStringList{"KAŞIK"});
@@ -105,7 +105,7 @@ TEST_F(StokListeEkrani, MuhasebeKoduYetkisi) {
                                   Variant(true));
     if (!YetkiKontrol::YetkiDegeri(QStringLiteral("MuhasebeKodlariniDegistiremez")).toBool())
         GTEST_SKIP() << "the right is defined with another default in this program";
-    f->grListe->SetFilterRowText(f->grListe->Columns(2), QStringLiteral("Ka"));
+    f->grListe->Filtering().SetFilterRowText(f->grListe->Columns(2), QStringLiteral("Ka"));
     QCoreApplication::processEvents();
     f->TopluMuhasebeKoduDegistir();
     EXPECT_EQ(KartTest::Mesaj().Mesajlar,
