@@ -4,7 +4,8 @@
 //   most 1.3 times the loop;
 // - the unpaid dues of every member over N members with 50 dues lines each (500 000 lines) against
 //   one grouped select of the members' balances over the same lines, fetched completely; target at
-//   most 1.5 times the select.
+//   most 1.5 times the select (the first report, which folds the kept totals' change rows of the
+//   lines just written, printed beside).
 // Alternating rounds, medians compared. `bench_uyeler [members] [rounds]`.
 #include "core/db/VeriKatmani.h"
 #include "core/lib/ProgramAyarlari.h"
@@ -214,6 +215,8 @@ int main(int argc, char** argv) {
     const double c = bench::median(rapor), d = bench::median(grup);
     std::printf("unpaid dues over %d lines: %.0f ms (%zu open lines), one grouped select %.0f ms (medians)\n",
                 n * 50, c, satir, d);
+    // The first report after the lines were written folds their change rows into the kept totals.
+    std::printf("the first of them, folding the lines' change rows: %.0f ms\n", rapor.front());
     ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     bench::Targets targets;
     targets.holds("every active member accrued", hepsi);
