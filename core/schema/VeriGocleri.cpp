@@ -808,16 +808,32 @@ void Adim438(TAdim& a) {
         QStringLiteral("FROM MUHFISI WHERE ISLEM_TURU NOT IN (55, 69, 70, 71, 72) GROUP BY 1, 2)")});
 }
 
+void Adim439(TAdim& a) {
+    a.Durum(QStringLiteral("Üye aidat toplamları hareket satırlarından hesaplanıyor"));
+    // The table and the lines' trigger come from the design; built again whole, so that a step run
+    // twice ends as one run once: each member one row, with the negative keys of folded rows.
+    if (a.Tamsayi(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME IN "
+                                 "('ISLEMLER', 'UYE_AIDAT_TOPLAMLARI')")) < 2)
+        return;
+    a.Sql(QStringLiteral("DELETE FROM UYE_AIDAT_TOPLAMLARI"));
+    a.Sql(QStringList{
+        QStringLiteral("INSERT INTO UYE_AIDAT_TOPLAMLARI (ID, UYE_NO, BORC, ALACAK)"),
+        QStringLiteral("SELECT -GEN_ID(UYE_AIDAT_TOPLAMLARI_ID_AI, 1), UYE_NO, BORC, ALACAK FROM ("),
+        QStringLiteral("SELECT UYE_NO, SUM(COALESCE(BORC, 0)) AS BORC, SUM(COALESCE(ALACAK, 0)) AS ALACAK"),
+        QStringLiteral("FROM ISLEMLER WHERE TABLO_KODU = 34 AND ISLEM_KODU <> 66 AND TARIH IS NOT NULL"),
+        QStringLiteral("AND UYE_NO IS NOT NULL GROUP BY 1)")});
+}
+
 struct TAdimTanimi {
     int Esik;
     void (*Calistir)(TAdim&);
 };
 
 const TAdimTanimi kAdimlar[] = {
-    {48, &Adim48},   {96, &Adim96},   {123, &Adim123}, {135, &Adim135}, {168, &Adim168},
-    {185, &Adim185}, {196, &Adim196}, {199, &Adim199}, {217, &Adim217}, {252, &Adim252},
-    {311, &Adim311}, {312, &Adim312}, {314, &Adim314}, {320, &Adim320}, {348, &Adim348},
-    {358, &Adim358}, {382, &Adim382}, {387, &Adim387}, {408, &Adim408}, {438, &Adim438},
+    {48, &Adim48},   {96, &Adim96},   {123, &Adim123}, {135, &Adim135}, {168, &Adim168}, {185, &Adim185},
+    {196, &Adim196}, {199, &Adim199}, {217, &Adim217}, {252, &Adim252}, {311, &Adim311}, {312, &Adim312},
+    {314, &Adim314}, {320, &Adim320}, {348, &Adim348}, {358, &Adim358}, {382, &Adim382}, {387, &Adim387},
+    {408, &Adim408}, {438, &Adim438}, {439, &Adim439},
 };
 
 } // namespace

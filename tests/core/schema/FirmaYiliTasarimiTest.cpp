@@ -104,6 +104,8 @@ TEST_F(FirmaYiliTasarimi, TablolarVeAlanSayilari) {
                                                                {"MUHFISI", 22},
                                                                {"MUHFISI_TOPLAMLARI", 5},
                                                                {"MUHFISI_TOPLAM_EKSIKLERI", 3},
+                                                               {"UYE_AIDAT_TOPLAMLARI", 4},
+                                                               {"UYE_AIDAT_EKSIKLERI", 3},
                                                                {"AYARLAR", 218},
                                                                {"FIRMA", 26},
                                                                {"TABLOTASARIM", 7},
@@ -213,7 +215,7 @@ TEST_F(FirmaYiliTasarimi, Indeksler) {
     int toplam = 0;
     for (const auto& t : *fTasarim)
         toplam += t->IndexDefs().Count();
-    EXPECT_EQ(toplam, 159);
+    EXPECT_EQ(toplam, 162);
 
     const TFirebirdIndexDefs& iletiler = Tablo("ILETILER").IndexDefs();
     ASSERT_EQ(iletiler.Count(), 4);
@@ -225,7 +227,7 @@ TEST_F(FirmaYiliTasarimi, Indeksler) {
     EXPECT_TRUE(Tablo("YON_KULLANICILAR").IndexDefs()[0]->Options.contains(fixUnique));
     // With the document number's (the duplicate check) and the cash account's by date (balances).
     EXPECT_EQ(Tablo("ISLEMLISTE").IndexDefs().Count(), 16);
-    EXPECT_EQ(Tablo("ISLEMLER").IndexDefs().Count(), 27);
+    EXPECT_EQ(Tablo("ISLEMLER").IndexDefs().Count(), 28);
     // A stock's incoming rows only, by its code (line costs on save): its sales are not in the index.
     const auto* stok = Tablo("ISLEMLER").IndexDefs()[26];
     EXPECT_EQ(stok->Name, QStringLiteral("IDX_ISLEMLER_STK_GIRIS"));
@@ -248,6 +250,8 @@ TEST_F(FirmaYiliTasarimi, TetikleyicilerVeOlaylar) {
         {"GNL_MAKALE", "TG_GNL_MAKALE_SIL", "DELETE FROM YON_ICERIK_YETKILERI"},
         {"MUHFISI", "MUHFISI_TOPLAMLARA_YAZ", "INSERT INTO MUHFISI_TOPLAMLARI"},
         {"MUHFISI", "MUHFISI_TOPLAM_DENETIMI", "INSERT INTO MUHFISI_TOPLAM_EKSIKLERI"},
+        {"ISLEMLER", "ISLEMLER_AIDAT_TOPLAMLARI", "INSERT INTO UYE_AIDAT_TOPLAMLARI"},
+        {"ISLEMLER", "ISLEMLER_AIDAT_DENETIMI", "INSERT INTO UYE_AIDAT_EKSIKLERI"},
     };
     int toplam = 0;
     for (const auto& t : *fTasarim)

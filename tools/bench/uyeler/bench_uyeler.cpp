@@ -4,7 +4,8 @@
 //   most 1.3 times the loop;
 // - the unpaid dues of every member over N members with 50 dues lines each (500 000 lines) against
 //   one grouped select of the members' balances over the same lines, fetched completely; target at
-//   most 1.5 times the select.
+//   most 1.5 times the select (the fold of the kept totals' change rows of the lines just written,
+//   which the first report would do, and that first report printed beside).
 // Alternating rounds, medians compared. `bench_uyeler [members] [rounds]`.
 #include "core/db/VeriKatmani.h"
 #include "core/lib/ProgramAyarlari.h"
@@ -12,6 +13,7 @@
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "modules/ledger/HesapKoduSablonlari.h"
+#include "modules/members/AidatToplamlari.h"
 #include "modules/members/OdenmemisAidatlar.h"
 #include "modules/members/TopluTahakkuk.h"
 #include "platform/firebird/Database.h"
@@ -182,6 +184,23 @@ int main(int argc, char** argv) {
     Calistir(db, QStringLiteral("DELETE FROM ISLEMLER"));
     Calistir(db, QStringLiteral("DELETE FROM ISLEMLISTE"));
     Satirlar(db, n);
+    QElapsedTimer katlama;
+    katlama.start();
+    const int katlanan = AidatToplamlari::Katla(db);
+    const double katlamaMs = Ms(katlama);
+    // The rows the fold removed are garbage until a reader of the table collects them.
+    katlama.restart();
+    {
+        fb::Transaction tr(&db);
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        fb::Statement q(&db, &tr);
+        q.SetSQL(QStringLiteral("SELECT COUNT(*) FROM UYE_AIDAT_TOPLAMLARI"));
+        q.ExecQuery();
+        q.Close();
+        tr.Commit();
+    }
+    const double toplamaMs = Ms(katlama);
     OdenmemisAidatlar::TKriterler k;
     k.HesapTarihi = Gun(2026, 12, 31);
     k.YillikFaizOrani = 12;
@@ -214,6 +233,9 @@ int main(int argc, char** argv) {
     const double c = bench::median(rapor), d = bench::median(grup);
     std::printf("unpaid dues over %d lines: %.0f ms (%zu open lines), one grouped select %.0f ms (medians)\n",
                 n * 50, c, satir, d);
+    std::printf("folding the kept totals' change rows of the lines just written: %.0f ms (%d members), the "
+                "removed rows collected %.0f ms; the first report after it %.0f ms\n",
+                katlamaMs, katlanan, toplamaMs, rapor.front());
     ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     bench::Targets targets;
     targets.holds("every active member accrued", hepsi);
