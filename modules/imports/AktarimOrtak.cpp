@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QStringList>
 #include <cmath>
+#include <cstring>
 
 namespace AktarimOrtak {
 
@@ -111,8 +112,9 @@ QStringList HataMetinleri(const std::vector<TSatirHatasi>& Hatalar) {
     return r;
 }
 
-void ParametreYaz(fb::Statement& St, const TAlanTanimi& Tanim, const Variant& Deger) {
-    fb::Param* p = St.ParamByName(QString::fromLatin1(Tanim.Alan));
+namespace {
+
+void ParametreYaz(fb::Param* p, const TAlanTanimi& Tanim, const Variant& Deger) {
     switch (Tanim.Tur) {
     case atMetin: {
         const QString s = Deger.isNullOrEmpty() ? QString() : Deger.toString();
@@ -143,6 +145,12 @@ void ParametreYaz(fb::Statement& St, const TAlanTanimi& Tanim, const Variant& De
     }
 }
 
+} // namespace
+
+void ParametreYaz(fb::Statement& St, const TAlanTanimi& Tanim, const Variant& Deger) {
+    ParametreYaz(St.ParamByName(QString::fromLatin1(Tanim.Alan)), Tanim, Deger);
+}
+
 QString EklemeSQL(const QString& Tablo, const QStringList& Alanlar) {
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)")
         .arg(Tablo, Alanlar.join(QStringLiteral(", ")), Alanlar.join(QStringLiteral(", :")));
@@ -156,8 +164,8 @@ QString GuncellemeSQL(const QString& Tablo, const QStringList& Alanlar, const QS
         .arg(Tablo, s.join(QStringLiteral(", ")), Anahtar);
 }
 
-QMap<QString, int> KodSayilari(fb::Database& Db, const QString& Tablo, const QString& Sutun) {
-    QMap<QString, int> r;
+QHash<QString, int> KodSayilari(fb::Database& Db, const QString& Tablo, const QString& Sutun) {
+    QHash<QString, int> r;
     OrtakIslemler::SatirlariOku(Db, QStringLiteral("SELECT %1 FROM %2").arg(Sutun, Tablo), {},
                                 [&r](fb::Statement& q) {
                                     if (q.Fields(0)->IsNull()) return;
@@ -211,7 +219,36 @@ fb::Statement& TTopluYazim::Komut(const QString& Sql) {
     return *st;
 }
 
+namespace {
+
+QString KartSQL(const TKartTablosu& Tablo, bool Yeni, const QList<QPair<TAlanTanimi, Variant>>& Alanlar) {
+    QStringList adlar;
+    for (const auto& a : Alanlar)
+        adlar << QString::fromLatin1(a.first.Alan);
+    return Yeni ? EklemeSQL(Tablo.Tablo, adlar) : GuncellemeSQL(Tablo.Tablo, adlar, Tablo.Anahtar);
+}
+
+} // namespace
+
+fb::Statement& TTopluYazim::KartKomutu(const TKartTablosu& Tablo, bool Yeni,
+                                       const QList<QPair<TAlanTanimi, Variant>>& Alanlar) {
+    const auto ayni = [&](const TKartKomutu& k) {
+        if (k.Tablo != &Tablo || k.Yeni != Yeni || k.Alanlar.size() != size_t(Alanlar.size())) return false;
+        for (qsizetype i = 0; i < Alanlar.size(); ++i)
+            if (std::strcmp(k.Alanlar[size_t(i)], Alanlar[i].first.Alan) != 0) return false;
+        return true;
+    };
+    for (const TKartKomutu& k : fKartKomutlari)
+        if (ayni(k)) return *k.St;
+    TKartKomutu k{&Tablo, Yeni, {}, &Komut(KartSQL(Tablo, Yeni, Alanlar))};
+    for (const auto& a : Alanlar)
+        k.Alanlar.push_back(a.first.Alan);
+    fKartKomutlari.push_back(std::move(k));
+    return *fKartKomutlari.back().St;
+}
+
 void TTopluYazim::Bitir() {
+    fKartKomutlari.clear();
     fKomutlar.clear();
     if (fTr && fTr->InTransaction()) fTr->Commit();
     fTr.reset();
@@ -220,20 +257,22 @@ void TTopluYazim::Bitir() {
 
 void KartKaydiYaz(fb::Database& Db, fb::Transaction& Tr, const TKartTablosu& Tablo, const QString& Kod,
                   bool Yeni, const QList<QPair<TAlanTanimi, Variant>>& Alanlar, TTopluYazim* Toplu) {
-    QStringList adlar;
-    for (const auto& a : Alanlar)
-        adlar << QString::fromLatin1(a.first.Alan);
-    const QString sql =
-        Yeni ? EklemeSQL(Tablo.Tablo, adlar) : GuncellemeSQL(Tablo.Tablo, adlar, Tablo.Anahtar);
     std::unique_ptr<fb::Statement> kendi;
     if (!Toplu) {
         kendi = std::make_unique<fb::Statement>(&Db, &Tr);
-        kendi->SetSQL(sql);
+        kendi->SetSQL(KartSQL(Tablo, Yeni, Alanlar));
     }
-    fb::Statement& st = Toplu ? Toplu->Komut(sql) : *kendi;
+    fb::Statement& st = Toplu ? Toplu->KartKomutu(Tablo, Yeni, Alanlar) : *kendi;
     if (!Yeni) st.ParamByName(QStringLiteral("ANAHTAR_KODU"))->SetAsString(Kod);
-    for (const auto& a : Alanlar)
-        ParametreYaz(st, a.first, a.second);
+    // The statement's parameters are the columns in their order (the key after them): each is
+    // taken by its place when it bears the column's name, else by the name.
+    const int n = st.ParamCount();
+    for (qsizetype i = 0; i < Alanlar.size(); ++i) {
+        const TAlanTanimi& t = Alanlar[i].first;
+        fb::Param* p = i < n ? st.Params(int(i)) : nullptr;
+        if (!p || p->Name() != QLatin1String(t.Alan)) p = st.ParamByName(QString::fromLatin1(t.Alan));
+        ParametreYaz(p, t, Alanlar[i].second);
+    }
     st.ExecQuery();
     st.Close();
 }

@@ -8,6 +8,7 @@
 #include "platform/types/Exception.h"
 #include "platform/types/Variant.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -101,7 +102,14 @@ QString GuncellemeSQL(const QString& Tablo, const QStringList& Alanlar, const QS
 
 // How many rows of Tablo hold each code in Sutun (codes compared exactly, as stored, trimmed of
 // trailing blanks).
-QMap<QString, int> KodSayilari(fb::Database& Db, const QString& Tablo, const QString& Sutun);
+QHash<QString, int> KodSayilari(fb::Database& Db, const QString& Tablo, const QString& Sutun);
+
+// The card table of a card import: the table, its code column, the card named in the texts ("cari",
+// "stok") and the width of its code.
+struct TKartTablosu {
+    QString Tablo, Anahtar, Tur;
+    int KodGenisligi = 0;
+};
 
 // Cards written many to a transaction, each inside a savepoint of its own: a card that fails is
 // undone whole, the cards before it are committed, and the failure goes on to the caller.
@@ -112,6 +120,10 @@ public:
     void Yaz(const std::function<void(fb::Transaction& Tr)>& Kart);
     // A statement of the text prepared once on the running transaction (inside Yaz only).
     fb::Statement& Komut(const QString& Sql);
+    // The insert (Yeni) or update of a card row over these columns, in their order: prepared
+    // once on the running transaction, found again by its columns without writing its text.
+    fb::Statement& KartKomutu(const TKartTablosu& Tablo, bool Yeni,
+                              const QList<QPair<TAlanTanimi, Variant>>& Alanlar);
     // Commits what was written (also before a write that needs a transaction of its own).
     void Bitir();
 
@@ -119,14 +131,14 @@ private:
     fb::Database& fDb;
     std::unique_ptr<fb::Transaction> fTr;
     QMap<QString, std::shared_ptr<fb::Statement>> fKomutlar;
+    struct TKartKomutu {
+        const TKartTablosu* Tablo;
+        bool Yeni;
+        std::vector<const char*> Alanlar;
+        fb::Statement* St;
+    };
+    std::vector<TKartKomutu> fKartKomutlari; // statements of fKomutlar
     int fParti, fAdet = 0;
-};
-
-// The card table of a card import: the table, its code column, the card named in the texts ("cari",
-// "stok") and the width of its code.
-struct TKartTablosu {
-    QString Tablo, Anahtar, Tur;
-    int KodGenisligi = 0;
 };
 
 // One card's row of the table: inserted when new, else updated by its code; the columns with their
@@ -170,7 +182,7 @@ std::vector<TSatir> KartDosyasiOku(fb::Database& Db, const TKartTablosu& Tablo,
                                    const Kitaplik::TSablonKaydi& Sablon, const QString& DosyaAdi,
                                    const TAyar& Ayarlar,
                                    TSatir (*Cevir)(const QList<Variant>&, int, const TAyar&)) {
-    const QMap<QString, int> mevcut = KodSayilari(Db, Tablo.Tablo, Tablo.Anahtar);
+    const QHash<QString, int> mevcut = KodSayilari(Db, Tablo.Tablo, Tablo.Anahtar);
     const std::vector<QList<Variant>> satirlar = DosyaSatirlari(Sablon, DosyaAdi);
     std::vector<TSatir> r;
     for (int i = 0; i < int(satirlar.size()); ++i) {
@@ -214,8 +226,8 @@ public:
     void Hata(int SatirNo, const QString& Mesaj) { fHatalar.push_back({SatirNo, Mesaj}); }
 
 private:
-    QMap<QString, int> fMevcut;
-    QMap<QString, int> fYeniKodlar;
+    QHash<QString, int> fMevcut;
+    QHash<QString, int> fYeniKodlar;
     QString fTur;
     int fGenislik;
     std::vector<TSatirHatasi>& fHatalar;

@@ -40,7 +40,7 @@ std::vector<THareketSatiri> DosyaOku(const Kitaplik::TSablonKaydi& Sablon, const
 
 std::vector<TSatirHatasi> Denetle(fb::Database& Db, const std::vector<THareketSatiri>& Satirlar) {
     std::vector<TSatirHatasi> r;
-    const QMap<QString, int> kartlar = KodSayilari(Db, QStringLiteral("CARI"), QStringLiteral("KODU"));
+    const QHash<QString, int> kartlar = KodSayilari(Db, QStringLiteral("CARI"), QStringLiteral("KODU"));
     for (const THareketSatiri& s : Satirlar) {
         const auto hata = [&](const QString& m) { r.push_back({s.SatirNo, m}); };
         if (s.CariKodu.isEmpty())

@@ -59,8 +59,18 @@ QList<QPair<TAlanTanimi, Variant>> YazilacakAlanlar(const TCariSatiri& s, bool Y
     r.append({kKodu, Variant(s.Kod.trimmed().left(KodGenisligi))});
     if (Yeni) r.append({kPasif, Variant(QStringLiteral("F"))});
     const auto secili = [&](const char* a) { return Yeni || Secili.contains(QString::fromLatin1(a)); };
-    for (const TAlanTanimi& t : KartAlanTanimlari())
-        if (secili(t.Alan)) r.append({t, s.Alanlar.value(QString::fromLatin1(t.Alan))});
+    // The columns' names as the row's keys, made once.
+    static const QStringList adlar = [] {
+        QStringList l;
+        for (const TAlanTanimi& t : KartAlanTanimlari())
+            l << QString::fromLatin1(t.Alan);
+        return l;
+    }();
+    const std::vector<TAlanTanimi>& alanlar = KartAlanTanimlari();
+    for (size_t i = 0; i < alanlar.size(); ++i) {
+        const QString& ad = adlar[qsizetype(i)];
+        if (Yeni || Secili.contains(ad)) r.append({alanlar[i], s.Alanlar.value(ad)});
+    }
     if (secili("UNVANI") || secili("ADI_SOYADI")) r.append({kFaturaUnvani, Variant(FaturaUnvani(s))});
     if (secili("ADRES1")) r.append({kFaturaAdresi1, s.Alanlar.value(QStringLiteral("ADRES1"))});
     if (secili("ADRES2")) r.append({kFaturaAdresi2, s.Alanlar.value(QStringLiteral("ADRES2"))});
@@ -212,43 +222,46 @@ TCariSatiri SatirCevir(const QList<Variant>& d, int Kayit, const TYuklemeAyarlar
     TCariSatiri s;
     s.Kod = KartKodu(d, Kayit, Ayarlar);
     auto& a = s.Alanlar;
-    const auto metin = [&](const char* Alan, int i, int n) {
-        a.insert(QString::fromLatin1(Alan), Variant(Metin(d, i, n)));
-    };
-    metin("UNVANI", 1, 50);
-    metin("ADI_SOYADI", 2, 50);
+    const auto metin = [&](const QString& Alan, int i, int n) { a.insert(Alan, Variant(Metin(d, i, n))); };
+    metin(QStringLiteral("UNVANI"), 1, 50);
+    metin(QStringLiteral("ADI_SOYADI"), 2, 50);
     a.insert(QStringLiteral("HESAP_TIPI"), Variant(HesapTipiBul(HamMetin(d, 3))));
-    metin("VERGI_DAIRESI", 4, 50);
+    metin(QStringLiteral("VERGI_DAIRESI"), 4, 50);
     const QString vergi = Metin(d, 5, 11);
     a.insert(QStringLiteral("VERGI_NO_TCNO"), Variant(vergi.isEmpty() ? Metin(d, 28, 11) : vergi));
     s.Bakiye = Currency::fromDouble(Sayi(d, 6));
     s.BakiyeTipi = BakiyeTipiBul(HamMetin(d, 7));
     a.insert(QStringLiteral("BAKIYE"), Variant(s.Bakiye));
     a.insert(QStringLiteral("BAKIYE_TIPI"), Variant(s.BakiyeTipi));
-    metin("ADRES1", 8, 50);
-    metin("ADRES2", 9, 50);
-    metin("ADRES_ILILCE", 10, 35);
-    metin("IS_TELEFONU1", 11, 20);
-    metin("IS_TELEFONU2", 12, 20);
-    metin("FAKS1", 13, 20);
-    metin("FAKS2", 14, 20);
-    metin("CEP_TELEFONU1", 15, 20);
-    metin("CEP_TELEFONU2", 16, 20);
-    metin("BOLGESI", 17, 30);
-    metin("GRUP_KODU", 18, 10);
-    metin("FIRMA_YETKILISI", 19, 20);
-    metin("MUHASEBE_YETKILISI", 20, 20);
-    metin("WEB", 21, 20);
-    metin("EPOSTA", 22, 60);
+    metin(QStringLiteral("ADRES1"), 8, 50);
+    metin(QStringLiteral("ADRES2"), 9, 50);
+    metin(QStringLiteral("ADRES_ILILCE"), 10, 35);
+    metin(QStringLiteral("IS_TELEFONU1"), 11, 20);
+    metin(QStringLiteral("IS_TELEFONU2"), 12, 20);
+    metin(QStringLiteral("FAKS1"), 13, 20);
+    metin(QStringLiteral("FAKS2"), 14, 20);
+    metin(QStringLiteral("CEP_TELEFONU1"), 15, 20);
+    metin(QStringLiteral("CEP_TELEFONU2"), 16, 20);
+    metin(QStringLiteral("BOLGESI"), 17, 30);
+    metin(QStringLiteral("GRUP_KODU"), 18, 10);
+    metin(QStringLiteral("FIRMA_YETKILISI"), 19, 20);
+    metin(QStringLiteral("MUHASEBE_YETKILISI"), 20, 20);
+    metin(QStringLiteral("WEB"), 21, 20);
+    metin(QStringLiteral("EPOSTA"), 22, 60);
     a.insert(QStringLiteral("VADE_GUN_SAYISI"), Variant(Tamsayi(d, 23)));
     a.insert(QStringLiteral("RISK_LIMITI"), Variant(Currency::fromDouble(Sayi(d, 24))));
+    const QString notlar[] = {QStringLiteral("NOTLAR1"), QStringLiteral("NOTLAR2"),
+                              QStringLiteral("NOTLAR3")};
     for (int i = 0; i < 3; ++i)
-        a.insert(QStringLiteral("NOTLAR%1").arg(i + 1), Variant(HamMetin(d, 25 + i)));
+        a.insert(notlar[i], Variant(HamMetin(d, 25 + i)));
+    const QString ozelKodlar[] = {QStringLiteral("OZEL_KOD1"), QStringLiteral("OZEL_KOD2"),
+                                  QStringLiteral("OZEL_KOD3"), QStringLiteral("OZEL_KOD4")};
     for (int i = 0; i < 4; ++i)
-        a.insert(QStringLiteral("OZEL_KOD%1").arg(i + 1), Variant(HamMetin(d, 29 + i, 30)));
+        a.insert(ozelKodlar[i], Variant(HamMetin(d, 29 + i, 30)));
+    const QString ozelTarihler[] = {QStringLiteral("OZEL_TARIH1"), QStringLiteral("OZEL_TARIH2")};
     for (int i = 0; i < 2; ++i) {
         const TDateTime t = Tarih(d, 33 + i);
-        a.insert(QStringLiteral("OZEL_TARIH%1").arg(i + 1), TarihDolu(t) ? Variant(t) : Variant());
+        a.insert(ozelTarihler[i], TarihDolu(t) ? Variant(t) : Variant());
     }
     return s;
 }

@@ -303,7 +303,7 @@ std::vector<TKartSatiri> DosyaOku(fb::Database& Db, const QString& Dosya, TAktar
 std::vector<TSatirHatasi> Denetle(fb::Database& Db, const std::vector<TKartSatiri>& Satirlar,
                                   TAktarimTuru Tur) {
     std::vector<TSatirHatasi> r;
-    const QMap<QString, int> mevcut =
+    const QHash<QString, int> mevcut =
         Tur == atCariHesaplar ? KodSayilari(Db, QStringLiteral("CARI"), QStringLiteral("KODU"))
                               : KodSayilari(Db, QStringLiteral("STOK"), QStringLiteral("STOK_KODU"));
     const int genislik = Tur == atCariHesaplar ? 15 : 30;

@@ -20,28 +20,28 @@ const ColumnInfo& SqlVar::Info() const {
 
 namespace {
 
+// A value's bytes and the way to its blob: the message's own reader, or, for a value set but not
+// written yet, one that reads it back as it was given. Made where the value is read, never copied
+// (a read takes no copy of the message's reader).
 struct Reader {
     Raw raw;
-    BlobReader blob;
-};
+    BlobReader pending;
+    const BlobReader& blob;
 
-Reader reader(const Message* m, int pos) {
-    Reader r;
-    r.raw = rawAt(m->items[size_t(pos)], m->data());
-    if (m->hasPending[size_t(pos)]) {
-        // A value set but not written yet: read it back as it was given.
-        QByteArray pending = m->pendingBlob[size_t(pos)];
-        r.blob = [pending](const ISC_QUAD&) { return pending; };
-    } else {
-        r.blob = m->readBlob;
-    }
-    return r;
-}
+    Reader(const Message* m, int pos)
+        : raw(rawAt(m->items[size_t(pos)], m->data())),
+          pending(m->hasPending[size_t(pos)]
+                      ? BlobReader([given = m->pendingBlob[size_t(pos)]](const ISC_QUAD&) { return given; })
+                      : BlobReader()),
+          blob(m->hasPending[size_t(pos)] ? pending : m->readBlob) {}
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+};
 
 } // namespace
 
 #define FB_READ(expr)                                                                                        \
-    const Reader r = reader(fMsg, fPositions.first());                                                       \
+    const Reader r(fMsg, fPositions.first());                                                                \
     return expr
 
 bool SqlVar::IsNull() const {

@@ -176,3 +176,30 @@ TEST_F(CariKartAktarimiTest, CardsWrittenTogetherStayWholeWhenOneFails) {
 }
 
 } // namespace
+
+namespace {
+
+// New and stored cards in turn in one batch: each row goes through the statement of its own
+// columns, the stored card's columns not chosen left as they were.
+TEST_F(CariKartAktarimiTest, NewAndStoredCardsInTurnEachWriteTheirOwnColumns) {
+    BelgeTest::Calistir(Db(), {"INSERT INTO CARI (KODU, UNVANI, VERGI_DAIRESI, PASIF) VALUES ('K-2', 'ESKİ', "
+                               "'Vd', 'F')"});
+    TAktarimAyarlari ayar;
+    ayar.CalismaYili = 2026;
+    ayar.MevcutlariGuncelle = true;
+    ayar.GuncellenecekAlanlar = {QStringLiteral("UNVANI")};
+    const auto satirlar =
+        Oku("karisik.csv", QByteArray("K-1;Bir;;;Kadıköy\nK-2;Yeni;;;Üsküdar\nK-3;Üç;;;Şile\n"),
+            {false, false, {}});
+    EXPECT_TRUE(Denetle(Db(), satirlar, ayar).empty());
+    const auto sonuc = Aktar(Db(), Sayac(), satirlar, ayar);
+    EXPECT_EQ(sonuc.Eklenen, 2);
+    EXPECT_EQ(sonuc.Guncellenen, 1);
+    EXPECT_EQ(BelgeTest::Satirlar(Db(),
+                                  "SELECT KODU || '|' || UNVANI || '|' || VERGI_DAIRESI || '|' || "
+                                  "FATURA_UNVANI || '|' || PASIF FROM CARI WHERE KODU STARTING WITH 'K-' "
+                                  "ORDER BY KODU"),
+              QStringList({"K-1|Bir|Kadıköy|Bir|F", "K-2|Yeni|Vd|Yeni|F", "K-3|Üç|Şile|Üç|F"}));
+}
+
+} // namespace

@@ -37,6 +37,8 @@ TEST_F(StokFiyatlariTest, FiyatAramasiDovizGrupVeTarihteGeriDuser) {
     Tanim("'S7', 1, 0, '', NULL, NULL, 0, 0, 8, NULL");
     Tanim("'S8', 1, 1, 'X', NULL, NULL, 0, 0, 0, 'T'");
     Tanim("'S9', 1, 0, '', '2026-01-01', '2026-01-31', 0, 0, 5, 'T'");
+    Tanim("'s10', 1, 0, '', NULL, NULL, 0, 0, 3, 'F'");
+    Tanim("'S10', 1, 0, '', NULL, NULL, 0, 0, 6, 'T'");
     Kaydet(11, QStringLiteral("A1"), "2026-02-01", QString(), {{"S6", 2, 0, 50}});
 
     const Variant herGrup = Variant::null();
@@ -69,6 +71,9 @@ TEST_F(StokFiyatlariTest, FiyatAramasiDovizGrupVeTarihteGeriDuser) {
         {"S9", 1, 0, herGrup, "2026-01-31", 5, 0},                      // the last valid day
         {"S9", 1, 0, herGrup, "2026-02-01", 0, 0},
         {"YOK", 1, 0, herGrup, "2026-03-15", 0, 0},
+        // a code with definitions of its own spelling, none in force, is not looked up in upper case
+        {"s10", 1, 0, herGrup, "2026-03-15", 0, 0},
+        {"S10", 1, 0, herGrup, "2026-03-15", 6, 0},
     };
     TStokFiyatSorgusu sorgu(Db());
     for (const Durum& d : durumlar) {

@@ -199,3 +199,29 @@ TEST_F(FbBlobTest, RowsFetchedOnAWorkerKeepTheirUnreadBlobs) {
     ds->Last();
     EXPECT_TRUE(ds->FieldByName(QStringLiteral("ICERIK"))->IsNull());
 }
+
+namespace {
+
+// A blob parameter set but not yet written reads back as it was given, and the statement writes
+// that same content.
+TEST_F(FbBlobTest, ABlobParameterReadsBackAsGivenBeforeItIsWritten) {
+    Statement ins(db);
+    ins.SetSQL(QStringLiteral("INSERT INTO BELGE (ID, ICERIK, NOTLAR) VALUES (?, ?, ?)"));
+    ins.Params(0)->SetAsInteger(50);
+    ins.Params(1)->SetAsBytes(content(5));
+    ins.Params(2)->SetAsString(note(5));
+    EXPECT_EQ(ins.Params(1)->AsBytes(), content(5));
+    EXPECT_EQ(ins.Params(2)->AsString(), note(5));
+    EXPECT_EQ(ins.Params(2)->AsVariant().toString(), note(5));
+    ins.ExecQuery();
+    Statement q(db, db->DefaultUpdateTransaction());
+    q.SetSQL(QStringLiteral("SELECT ICERIK, NOTLAR FROM BELGE WHERE ID = 50"));
+    q.ExecQuery();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.Fields(0)->AsBytes(), content(5));
+    EXPECT_EQ(q.Fields(1)->AsString(), note(5));
+    q.Close();
+    db->DefaultUpdateTransaction()->Rollback();
+}
+
+} // namespace
