@@ -218,11 +218,9 @@ bool Sil(TBelgeZinciri& Zincir, fb::Database& Db, int IslemID) {
     const TAidatBelgesi b = Oku(Db, IslemID);
     const bool silindi = Zincir.BelgeyiSil(IslemID, b.Aciklama);
     // The receipt's business-book rows follow it; a document already gone leaves none behind.
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    IsletmeSatirlariniSil(Db, tr, IslemID);
-    tr.Commit();
+    TSorguKapsami::TYazma yazma(Db);
+    IsletmeSatirlariniSil(Db, yazma.Tr, IslemID);
+    yazma.Onayla();
     return silindi;
 }
 
@@ -391,13 +389,11 @@ int AcilisBakiyesiKaydet(TBelgeZinciri& Zincir, fb::Database& Db, int UyeNo, TAc
     if (a.Tutar <= Currency() || (a.BakiyeTipi != 0 && a.BakiyeTipi != 1)) {
         if (stored > 0) Zincir.BelgeyiSil(stored, QStringLiteral("Üye Açılış Bakiyesi"));
         // Stray rows without their member line, with a history row of their own.
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::WriteParams();
-        tr.StartTransaction();
-        AcilisArtiklariniSil(Db, tr, UyeNo, 0);
-        LogYaz(Db, tr, ltSilindi, ikAcilisDegeri, QStringLiteral("Üye Açılış Bakiyesi"), 0, TDateTime(),
+        TSorguKapsami::TYazma yazma(Db);
+        AcilisArtiklariniSil(Db, yazma.Tr, UyeNo, 0);
+        LogYaz(Db, yazma.Tr, ltSilindi, ikAcilisDegeri, QStringLiteral("Üye Açılış Bakiyesi"), 0, TDateTime(),
                QString::number(UyeNo), Currency());
-        tr.Commit();
+        yazma.Onayla();
         return 0;
     }
     TBelgeKaydi k;

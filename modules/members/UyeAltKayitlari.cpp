@@ -3,6 +3,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/LogYazici.h"
 #include "modules/common/SorguKapsami.h"
+#include "modules/members/UyeSatirSilme.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -145,16 +146,7 @@ int SatirYaz(fb::Database& Db, TAltTablo Tablo, int UyeNo, TSatir Degerler, int 
 }
 
 bool SatirSil(fb::Database& Db, TAltTablo Tablo, int ID) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    fb::Statement st(&Db, &tr);
-    st.SetSQL(QStringLiteral("DELETE FROM ") + TabloAdi(Tablo) + QStringLiteral(" WHERE ID = :ID"));
-    st.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
-    st.ExecQuery();
-    const bool silindi = st.RowsAffected() > 0;
-    tr.Commit();
-    return silindi;
+    return UyeSatirSilme::IdIleSil(Db, TabloAdi(Tablo), ID);
 }
 
 std::vector<TSatir> KursListesi(fb::Database& Db) {

@@ -210,25 +210,24 @@ QList<QHash<QString, QString>> OzelKodAdlari(fb::Database& Db) {
 std::vector<UyeKarti::TSatir> PostaEtiketleri(fb::Database& Db, const QList<int>& IDler) {
     std::vector<UyeKarti::TSatir> r;
     if (IDler.isEmpty()) return r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
     // In slices, so that no statement gets more parameters than the server takes; the slices are
     // merged by name again afterwards.
     constexpr int kDilim = 500;
-    for (int bas = 0; bas < IDler.size(); bas += kDilim) {
-        const int n = std::min<int>(kDilim, int(IDler.size()) - bas);
-        QStringList yer;
-        for (int i = 0; i < n; ++i)
-            yer << QStringLiteral(":I%1").arg(i);
-        fb::Statement q(&Db, &tr);
-        q.SetSQL(QStringLiteral("SELECT * FROM UYE WHERE ID IN (%1) ORDER BY NC_ADI, NC_SOYADI")
-                     .arg(yer.join(QStringLiteral(", "))));
-        for (int i = 0; i < n; ++i)
-            q.ParamByName(QStringLiteral("I%1").arg(i))->SetAsInteger(IDler.at(bas + i));
-        TSatirOkuyucu::HepsiniEkle(q, r);
+    {
+        OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+        for (int bas = 0; bas < IDler.size(); bas += kDilim) {
+            const int n = std::min<int>(kDilim, int(IDler.size()) - bas);
+            QStringList yer;
+            for (int i = 0; i < n; ++i)
+                yer << QStringLiteral(":I%1").arg(i);
+            fb::Statement q(&Db, &o.Tr);
+            q.SetSQL(QStringLiteral("SELECT * FROM UYE WHERE ID IN (%1) ORDER BY NC_ADI, NC_SOYADI")
+                         .arg(yer.join(QStringLiteral(", "))));
+            for (int i = 0; i < n; ++i)
+                q.ParamByName(QStringLiteral("I%1").arg(i))->SetAsInteger(IDler.at(bas + i));
+            TSatirOkuyucu::HepsiniEkle(q, r);
+        }
     }
-    tr.Commit();
     if (IDler.size() > kDilim)
         std::stable_sort(r.begin(), r.end(), [](const UyeKarti::TSatir& a, const UyeKarti::TSatir& b) {
             const auto ad = [](const UyeKarti::TSatir& s) {

@@ -27,20 +27,33 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <iterator>
 
 using namespace UyeEkranlari;
 namespace F = UyeFaaliyetleri;
 
 namespace {
 
-QDialogButtonBox* Dugmeler(QDialog* D, const std::function<void()>& Kaydet) {
-    auto* d = new QDialogButtonBox(D);
-    QPushButton* k = d->addButton(QStringLiteral("&Kaydet"), QDialogButtonBox::AcceptRole);
-    QPushButton* i = d->addButton(QStringLiteral("&İptal"), QDialogButtonBox::RejectRole);
-    k->setObjectName(QStringLiteral("btnKaydet"));
-    QObject::connect(k, &QPushButton::clicked, D, Kaydet);
-    QObject::connect(i, &QPushButton::clicked, D, &QDialog::reject);
+// The record dialogs' "&Kaydet" and "&İptal", made as the last line of their form.
+QWidget* KaydetIptal(QWidget* Sahip) {
+    auto* d = new QDialogButtonBox(Sahip);
+    d->addButton(QStringLiteral("&Kaydet"), QDialogButtonBox::AcceptRole)
+        ->setObjectName(QStringLiteral("btnKaydet"));
+    d->addButton(QStringLiteral("&İptal"), QDialogButtonBox::RejectRole);
     return d;
+}
+template <class T> constexpr MurvaExpress::TFiltreSatiri<T> KaydetIptalSatiri() {
+    return {.Grup = kDiyalogFormu, .Degisince = MurvaExpress::fdYok, .Olustur = &KaydetIptal};
+}
+
+// Kaydet saves, İptal closes the dialog.
+void Dugmeler(QDialog* D, QDialogButtonBox* d, const std::function<void()>& Kaydet) {
+    for (QAbstractButton* b : d->buttons()) {
+        if (d->buttonRole(b) == QDialogButtonBox::AcceptRole)
+            QObject::connect(b, &QAbstractButton::clicked, D, Kaydet);
+        else
+            QObject::connect(b, &QAbstractButton::clicked, D, &QDialog::reject);
+    }
 }
 
 int OdakID(TcxGridTableView* G) {
@@ -127,11 +140,12 @@ TUyeFaaliyetDetay_Sanal::TUyeFaaliyetDetay_Sanal() {
          .Baslik = u"Bitiş Zamanı :",
          .Ad = "aBitis",
          .Degisince = fdYok},
+        KaydetIptalSatiri<T>(),
     };
     const MurvaExpress::TFiltreBandi b =
         FormuKur(*this, f, std::span<const MurvaExpress::TFiltreSatiri<T>>(kAlanlar));
     aDetaylar_GY = b.Editor<QPlainTextEdit>(kAlanlar[2]);
-    f->addRow(Dugmeler(this, [this] { Kaydet(); }));
+    Dugmeler(this, b.Editor<QDialogButtonBox>(kAlanlar[std::size(kAlanlar) - 1]), [this] { Kaydet(); });
 }
 
 bool TUyeFaaliyetDetay_Sanal::Ac(int Kayit_ID) {
@@ -297,9 +311,11 @@ TUyeFaaliyetDetayGiris_Sanal::TUyeFaaliyetDetayGiris_Sanal() {
          .Degisince = fdYok},
         {.Uye = &T::aTutar, .Grup = kDiyalogFormu, .Baslik = u"Tutar :", .Ad = "aTutar", .Degisince = fdYok},
         {.Uye = &T::aTarih, .Grup = kDiyalogFormu, .Baslik = u"Tarih :", .Ad = "aTarih", .Degisince = fdYok},
+        KaydetIptalSatiri<T>(),
     };
-    FormuKur(*this, f, std::span<const MurvaExpress::TFiltreSatiri<T>>(kAlanlar));
-    f->addRow(Dugmeler(this, [this] { Kaydet(); }));
+    const MurvaExpress::TFiltreBandi b =
+        FormuKur(*this, f, std::span<const MurvaExpress::TFiltreSatiri<T>>(kAlanlar));
+    Dugmeler(this, b.Editor<QDialogButtonBox>(kAlanlar[std::size(kAlanlar) - 1]), [this] { Kaydet(); });
     connect(aFaaliyetKodu, &QLineEdit::editingFinished, this,
             [this] { FaaliyetKoduKontrolEt(aFaaliyetKodu, aFaaliyetAdi); });
     connect(aUyeNo, &QLineEdit::editingFinished, this, [this] { UyeDenetle(); });

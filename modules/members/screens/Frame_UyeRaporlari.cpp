@@ -31,10 +31,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <iterator>
 
 using namespace UyeEkranlari;
 
@@ -690,12 +690,11 @@ public:
              .Baslik = u"TOPLAM :",
              .Degisince = fdYok,
              .Hazirla = [](T& e) { e.fToplam->SetReadOnly(true); }},
+            MurvaExpress::DugmeKutusuSatiri<T>(kDiyalogFormu),
         };
-        FormuKur(*this, f, std::span<const MurvaExpress::TFiltreSatiri<T>>(kAlanlar));
-        auto* d = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        d->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Tamam"));
-        d->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&İptal"));
-        f->addRow(d);
+        const MurvaExpress::TFiltreBandi b =
+            FormuKur(*this, f, std::span<const MurvaExpress::TFiltreSatiri<T>>(kAlanlar));
+        auto* d = b.Editor<QDialogButtonBox>(kAlanlar[std::size(kAlanlar) - 1]);
         connect(d, &QDialogButtonBox::accepted, this, [this] { Tamam(); });
         connect(d, &QDialogButtonBox::rejected, this, &QDialog::reject);
         // A typed code that is no sub-account opens the association's chart.

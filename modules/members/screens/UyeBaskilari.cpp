@@ -1,5 +1,6 @@
 #include "modules/members/screens/UyeBaskilari.h"
 
+#include "modules/common/BaskiTasarimParcalari.h"
 #include "modules/common/Ortak.h"
 #include "platform/report/ReportObjects.h"
 #include "ui/framework/FrxCxReport.h"
@@ -16,12 +17,11 @@ namespace {
 constexpr double kGenislik = 190; // printable width of an A4 page, mm
 constexpr double kSatir = 5;
 
-// A text of the prints in 9 points, wrapped at its width; one line high unless told.
+// A text of the prints in 9 points, wrapped at its width even on one line; one line high unless told.
 report::TextView* Metin(report::Band* Bant, const QString& Ad, const QString& Yazi, double Sol, double Ust,
                         double Genislik, double Yukseklik = kSatir) {
-    report::TextView* t = report::addText(Bant, Ad, Yazi, Sol, Ust, Genislik, Yukseklik);
+    report::TextView* t = BaskiTasarimParcalari::Metin(Bant, Ad, Yazi, Sol, Ust, Genislik, Yukseklik, 9);
     t->WordWrap = true;
-    t->Font.setPointSizeF(9);
     return t;
 }
 
