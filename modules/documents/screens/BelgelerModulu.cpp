@@ -318,7 +318,22 @@ constexpr TYetkiTanimi kBasYetkileri15[] = {
 
 constexpr ModulKaydi::TBasYetkiBlogu kBasYetkileri[] = {{15, kBasYetkileri15}};
 
+int gEntegratorIstemcisiSayisi = 0;
+
+// The session's one client of the kind on the firm's integrator, at the deployment's addresses and
+// on the test portal when the program was started with "testportal".
+template <class T, class I> I* EntegratorIstemcisi() {
+    static T istemci(EntegratorBaglantisi::TEntegratorAdresleri(),
+                     EntegratorBaglantisi::TestPortalKullanilsin(QCoreApplication::arguments()));
+    [[maybe_unused]] static const bool sayildi = (++gEntegratorIstemcisiSayisi, true);
+    return &istemci;
+}
+
 } // namespace
+
+int EntegratorIstemcisiSayisi() {
+    return gEntegratorIstemcisiSayisi;
+}
 
 void BelgelerModulunuKaydet() {
     ModulKaydi::KanadiEkle({.Komutlar = kKomutlar,
@@ -331,20 +346,12 @@ void BelgelerModulunuKaydet() {
     ModulKaydi::EkranSiniflariEkle<TYonetim_Hesap_Kodu_Degistir, TYonetim_Tum_Islemler_Liste,
                                    TFatura_eFaturaYonetimi>();
     BelgeListeleriniKaydet();
-    // A saved e-document offers the send dialog, which sends through the firm's integrator.
-    static TEntegratorGondericisi gonderici(
-        EntegratorBaglantisi::TEntegratorAdresleri(),
-        EntegratorBaglantisi::TestPortalKullanilsin(QCoreApplication::arguments()));
-    EBelgeGondericiAyarla(&gonderici);
+    // A saved e-document offers the send dialog, which sends through the firm's integrator. The
+    // integrator's clients are made at their first use, once: most sessions never send.
+    EBelgeGondericiYapiciAyarla(EntegratorIstemcisi<TEntegratorGondericisi, IEBelgeGonderici>);
     FaturaKaydi::VarsayilanEBelgeGonderAyarla(EBelgeGonder);
     // The e-archive print and the XML view go through the firm's integrator too.
-    static TEntegratorGorunumleri gorunumler(
-        EntegratorBaglantisi::TEntegratorAdresleri(),
-        EntegratorBaglantisi::TestPortalKullanilsin(QCoreApplication::arguments()));
-    EBelgeGorunumleriAyarla(&gorunumler);
+    EBelgeGorunumleriYapiciAyarla(EntegratorIstemcisi<TEntegratorGorunumleri, IEBelgeGorunumleri>);
     // And the main window's e-invoice user query.
-    static TEntegratorSorgulari sorgular(
-        EntegratorBaglantisi::TEntegratorAdresleri(),
-        EntegratorBaglantisi::TestPortalKullanilsin(QCoreApplication::arguments()));
-    EBelgeSorgulariAyarla(&sorgular);
+    EBelgeSorgulariYapiciAyarla(EntegratorIstemcisi<TEntegratorSorgulari, TEntegratorSorgulari>);
 }

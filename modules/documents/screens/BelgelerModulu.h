@@ -7,3 +7,7 @@
 // program's start. The wing's one screen so far, the record's change log, is opened by its
 // callers and is not known by name.
 void BelgelerModulunuKaydet();
+
+// How many of the integrator's clients the registration installs (the send dialog's sender, the
+// e-invoice views, the user query) were made so far in the session: each is made at its first use.
+int EntegratorIstemcisiSayisi();

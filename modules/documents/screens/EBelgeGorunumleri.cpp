@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "einvoice/integration/EFaturaGorunumleri.h"
 #include "modules/documents/screens/EBelgeGondericisi.h"
+#include "modules/documents/screens/GecKurulan.h"
 #include "ui/framework/PDFYazdir_Sanal.h"
 
 #include <QApplication>
@@ -16,7 +17,7 @@ using namespace EntegratorBaglantisi;
 
 namespace {
 
-IEBelgeGorunumleri* gGorunumler = nullptr;
+TGecKurulan<IEBelgeGorunumleri> gGorunumler;
 
 // The wait cursor while the integrator is asked.
 struct TBeklemeImleci {
@@ -29,11 +30,15 @@ struct TBeklemeImleci {
 } // namespace
 
 void EBelgeGorunumleriAyarla(IEBelgeGorunumleri* Gorunumler) {
-    gGorunumler = Gorunumler;
+    gGorunumler.Ayarla(Gorunumler);
+}
+
+void EBelgeGorunumleriYapiciAyarla(IEBelgeGorunumleri* (*Yapici)()) {
+    gGorunumler.YapiciAyarla(Yapici);
 }
 
 IEBelgeGorunumleri* EBelgeGorunumleri() {
-    return gGorunumler;
+    return gGorunumler.Al();
 }
 
 TEntegratorGorunumleri::TEntegratorGorunumleri(const TEntegratorAdresleri& Adresler, bool TestPortal)

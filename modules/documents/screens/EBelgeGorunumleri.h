@@ -1,7 +1,8 @@
 #pragma once
 // What the document screen and the mailbox ask of the e-invoice side to show an invoice: the
 // integrator's PDF printed, the stored document's XML view opened. The documents wing installs
-// the one on the firm's integrator at start (EBelgeGorunumleriAyarla); tests install their own.
+// the one on the firm's integrator at start, made at its first use (EBelgeGorunumleriYapiciAyarla);
+// tests install their own.
 #include "einvoice/integration/EFaturaGorunumleri.h"
 #include "modules/documents/EFaturaGorunumu.h"
 
@@ -24,6 +25,8 @@ public:
 };
 // Not owned; nullptr: none (nothing is shown).
 void EBelgeGorunumleriAyarla(IEBelgeGorunumleri* Gorunumler);
+// The views made by Yapici at the first EBelgeGorunumleri (the first print or view), once.
+void EBelgeGorunumleriYapiciAyarla(IEBelgeGorunumleri* (*Yapici)());
 IEBelgeGorunumleri* EBelgeGorunumleri();
 
 class TEntegratorGorunumleri final : public IEBelgeGorunumleri {

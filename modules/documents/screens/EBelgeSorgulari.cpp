@@ -2,6 +2,7 @@
 
 #include "einvoice/integration/EFaturaKutusu.h"
 #include "modules/documents/screens/EBelgeGondericisi.h"
+#include "modules/documents/screens/GecKurulan.h"
 
 #include <QApplication>
 
@@ -9,16 +10,20 @@ using namespace EntegratorBaglantisi;
 
 namespace {
 
-TEntegratorSorgulari* gSorgular = nullptr;
+TGecKurulan<TEntegratorSorgulari> gSorgular;
 
 } // namespace
 
 void EBelgeSorgulariAyarla(TEntegratorSorgulari* Sorgular) {
-    gSorgular = Sorgular;
+    gSorgular.Ayarla(Sorgular);
+}
+
+void EBelgeSorgulariYapiciAyarla(TEntegratorSorgulari* (*Yapici)()) {
+    gSorgular.YapiciAyarla(Yapici);
 }
 
 TEntegratorSorgulari* EBelgeSorgulari() {
-    return gSorgular;
+    return gSorgular.Al();
 }
 
 TEntegratorSorgulari::TEntegratorSorgulari(const TEntegratorAdresleri& Adresler, bool TestPortal)

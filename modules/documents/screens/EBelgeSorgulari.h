@@ -2,7 +2,8 @@
 // The questions the main window puts to the firm's integrator for the other screens: whether a tax
 // or identity number is a registered e-invoice user, with its title and mailbox aliases (the
 // current-account card's intermediary button, the document screen's account check). The documents
-// wing installs the one on the firm's integrator at start (EBelgeSorgulariAyarla).
+// wing installs the one on the firm's integrator at start, made at its first use
+// (EBelgeSorgulariYapiciAyarla).
 #include "einvoice/integration/EntegratorBaglantisi.h"
 
 #include <functional>
@@ -32,4 +33,6 @@ private:
 
 // Not owned; nullptr: none (nothing can be asked).
 void EBelgeSorgulariAyarla(TEntegratorSorgulari* Sorgular);
+// The queries made by Yapici at the first EBelgeSorgulari (the first query), once.
+void EBelgeSorgulariYapiciAyarla(TEntegratorSorgulari* (*Yapici)());
 TEntegratorSorgulari* EBelgeSorgulari();

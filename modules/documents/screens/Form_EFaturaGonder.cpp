@@ -3,6 +3,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "modules/documents/FaturaEkrani.h"
 #include "modules/documents/FaturaTurleri.h"
+#include "modules/documents/screens/GecKurulan.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/FiltreBandi.h"
 
@@ -21,16 +22,20 @@
 
 namespace {
 
-IEBelgeGonderici* gGonderici = nullptr;
+TGecKurulan<IEBelgeGonderici> gGonderici;
 
 } // namespace
 
 void EBelgeGondericiAyarla(IEBelgeGonderici* Gonderici) {
-    gGonderici = Gonderici;
+    gGonderici.Ayarla(Gonderici);
+}
+
+void EBelgeGondericiYapiciAyarla(IEBelgeGonderici* (*Yapici)()) {
+    gGonderici.YapiciAyarla(Yapici);
 }
 
 IEBelgeGonderici* EBelgeGonderici() {
-    return gGonderici;
+    return gGonderici.Al();
 }
 
 TEFaturaGonder_Sanal::TEFaturaGonder_Sanal(QWidget* parent)
@@ -148,7 +153,7 @@ bool TEFaturaGonder_Sanal::GonderBasildi() {
             QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
         return false;
     }
-    IEBelgeGonderici* g = gGonderici;
+    IEBelgeGonderici* g = EBelgeGonderici();
     EntegratorBaglantisi::TBasitSonuc sonuc;
     if (!g) {
         sonuc.HataMesaji = EntegratorBaglantisi::EntegratorSecilmedi;

@@ -36,6 +36,8 @@ public:
 };
 // Not owned; nullptr: none (nothing can be sent).
 void EBelgeGondericiAyarla(IEBelgeGonderici* Gonderici);
+// The sender made by Yapici at the first EBelgeGonderici (the first send), once.
+void EBelgeGondericiYapiciAyarla(IEBelgeGonderici* (*Yapici)());
 IEBelgeGonderici* EBelgeGonderici();
 
 class TEFaturaGonder_Sanal : public TModalPencere {
