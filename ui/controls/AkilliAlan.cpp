@@ -181,6 +181,47 @@ void TCustomSpecialEdit::yaziKilidi() {
     if (fCokSatirAlani) fCokSatirAlani->setReadOnly(isReadOnly());
 }
 
+namespace {
+
+// A money or stepped number text with exactly Ondalik decimals: rounded half away from zero where
+// it has more, padded with zeros where it has fewer, grouped by thousands, parentheses kept.
+QString OndalikHaneleriDuzenle(const QString& V, int Ondalik) {
+    if (Ondalik < 1) return V;
+    const bool parantez = parantezli(V);
+    // Read inside the parentheses: "(1 234,50)" must not lose its fraction to the closing one.
+    const QString T = BinlikAyir(gosterilenSayi(V));
+    qsizetype k = T.indexOf(u',');
+    if (k < 0) k = T.indexOf(u'.');
+    QString tam = k < 0 ? T : T.left(k);
+    QString ondalik = k < 0 ? QString() : T.mid(k + 1);
+    const bool eksi = tam.startsWith(u'-');
+    QString rakam = tam;
+    rakam.remove(u'-').remove(u' ');
+    if (ondalik.size() > Ondalik) {
+        const bool yukari = ondalik[Ondalik] >= u'5';
+        QString d = rakam + ondalik.left(Ondalik);
+        if (yukari) {
+            qsizetype i = d.size() - 1;
+            while (i >= 0 && d[i] == u'9')
+                d[i--] = u'0';
+            if (i >= 0)
+                d[i] = QChar(d[i].unicode() + 1);
+            else
+                d.prepend(u'1');
+        }
+        rakam = d.left(d.size() - Ondalik);
+        ondalik = d.right(Ondalik);
+    }
+    while (ondalik.size() < Ondalik)
+        ondalik += u'0';
+    if (rakam.isEmpty()) rakam = QStringLiteral("0");
+    QString sonuc = (eksi ? QStringLiteral("-") : QString()) + gruplaRakam(rakam) + u',' + ondalik;
+    if (parantez) sonuc = u'(' + sonuc + u')';
+    return sonuc;
+}
+
+} // namespace
+
 void TCustomSpecialEdit::SetText(const QString& Value) {
     QString V = Value;
     if (V != text()) Modified = true;
@@ -208,45 +249,10 @@ void TCustomSpecialEdit::SetText(const QString& Value) {
             }
         }
         if ((fAlanTipi == atPara || fAlanTipi == atSpin) && fOndalikKontroluYap)
-            V = OndalikHaneleriDuzenle(V);
+            V = OndalikHaneleriDuzenle(V, fOndalik);
         if (sayi && !fSifir && gosterilenSayi(V) == 0) V.clear();
     }
     if (V != text()) setText(V);
-}
-
-QString TCustomSpecialEdit::OndalikHaneleriDuzenle(const QString& V) const {
-    if (fOndalik < 1) return V;
-    const bool parantez = parantezli(V);
-    // Read inside the parentheses: "(1 234,50)" must not lose its fraction to the closing one.
-    const QString T = BinlikAyir(gosterilenSayi(V));
-    qsizetype k = T.indexOf(u',');
-    if (k < 0) k = T.indexOf(u'.');
-    QString tam = k < 0 ? T : T.left(k);
-    QString ondalik = k < 0 ? QString() : T.mid(k + 1);
-    const bool eksi = tam.startsWith(u'-');
-    QString rakam = tam;
-    rakam.remove(u'-').remove(u' ');
-    if (ondalik.size() > fOndalik) {
-        const bool yukari = ondalik[fOndalik] >= u'5';
-        QString d = rakam + ondalik.left(fOndalik);
-        if (yukari) {
-            qsizetype i = d.size() - 1;
-            while (i >= 0 && d[i] == u'9')
-                d[i--] = u'0';
-            if (i >= 0)
-                d[i] = QChar(d[i].unicode() + 1);
-            else
-                d.prepend(u'1');
-        }
-        rakam = d.left(d.size() - fOndalik);
-        ondalik = d.right(fOndalik);
-    }
-    while (ondalik.size() < fOndalik)
-        ondalik += u'0';
-    if (rakam.isEmpty()) rakam = QStringLiteral("0");
-    QString sonuc = (eksi ? QStringLiteral("-") : QString()) + gruplaRakam(rakam) + u',' + ondalik;
-    if (parantez) sonuc = u'(' + sonuc + u')';
-    return sonuc;
 }
 
 void TCustomSpecialEdit::SetAlanTipi(TAlanTipi Value) {

@@ -237,7 +237,6 @@ private:
     bool karakterBasildi(QKeyEvent* e, QString& k);
     void isaretDegistir();
     void owneraBildir(int mesaj);
-    QString OndalikHaneleriDuzenle(const QString& V) const;
 };
 
 class TAkilliAlan : public TCustomSpecialEdit {
