@@ -249,10 +249,10 @@ THosgeldin::THosgeldin(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1(n
 
     // Entering the page prepares it, unless it was prepared since the user last left it: at the start
     // the timer below and the first focus on the page would otherwise compute every figure twice.
-    FrameKontrol1->OnShow = [this](QObject*) {
+    FrameKontrol1->Bildirimler().OnShow = [this](QObject*) {
         if (!fGuncel) FrameKontrol1->Hazirla();
     };
-    FrameKontrol1->OnHide = [this](QObject*) { fGuncel = false; };
+    FrameKontrol1->Bildirimler().OnHide = [this](QObject*) { fGuncel = false; };
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
     FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool& Dur) {
         FrameKontrol1->RaporAdi = RaporAdiBul();

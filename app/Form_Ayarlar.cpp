@@ -990,7 +990,7 @@ void TAyarlar_Sanal::btnKaydetClick() {
     }
     // 5. Every open screen applies the settings again.
     for (TFrameKontrol* f : FrameListesi())
-        if (f) f->EkranAyarlariDegisti();
+        if (f) f->Bildirimler().EkranAyarlariDegisti();
     // 6. The account-code templates.
     try {
         HesapKoduSablonlari::HesapKodlariniYukle();

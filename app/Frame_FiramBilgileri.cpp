@@ -78,7 +78,7 @@ TYonetim_Firma_Bilgileri::TYonetim_Firma_Bilgileri() {
     FrameKontrol1->Baslik = QStringLiteral("FİRMA BİLGİLERİ");
     FrameKontrol1->Komutlar = {fkKayit};
     FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(); };
-    FrameKontrol1->OnShow = [this](QObject*) {
+    FrameKontrol1->Bildirimler().OnShow = [this](QObject*) {
         if (QLineEdit* a = Metin(QStringLiteral("ADRES1"))) a->setFocus();
     };
 

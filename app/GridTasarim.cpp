@@ -243,7 +243,7 @@ void TGridPopup::GridPopupPopup() {
         if (a->parent() == fMenu) a->deleteLater();
     }
     qDeleteAll(fMenu->findChildren<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly));
-    if (TFrameKontrol* k = AktifFrameKontrol()) k->Popup();
+    if (TFrameKontrol* k = AktifFrameKontrol()) k->Bildirimler().Popup();
     TcxGridTableView* grid = OdakliGrid ? OdakliGrid() : nullptr;
     if (!grid) return;
     const bool secili = !fTasarimlar.SeciliTasarimAdi(grid).isEmpty();

@@ -101,11 +101,11 @@ TEST_F(GridTasarimTesti, AGridWithoutDesignsOffersSaveAsAndTheOriginalAndTheScre
     TFrameKontrol* kontrol = new TFrameKontrol(FrameOrnegi(&FrameSinifi<TOlcekliFrame>()));
     FrameEkranindaGoster(&FrameSinifi<TOlcekliFrame>(), false, true, false);
     ASSERT_EQ(AktifFrameKontrol(), kontrol);
-    kontrol->OnPopup = [&](QObject*) { PopupMenuDonustur(fPopup->GridPopup(), &ekranMenusu); };
+    kontrol->Bildirimler().OnPopup = [&](QObject*) { PopupMenuDonustur(fPopup->GridPopup(), &ekranMenusu); };
     EXPECT_EQ(Menu(), QStringList({"[Tablo Tasarım Seçenekleri]", "Farklı Kaydet", "Orjinal Tasarıma Dön",
                                    "Excel'e Aktar"}))
         << "the active screen copies its items in when asked";
-    kontrol->OnPopup = nullptr;
+    kontrol->Bildirimler().OnPopup = nullptr;
     EXPECT_EQ(Menu(), QStringList({"[Tablo Tasarım Seçenekleri]", "Farklı Kaydet", "Orjinal Tasarıma Dön"}))
         << "copied items leave at the next popup";
     EXPECT_EQ(ekranMenusu.actions().size(), 1) << "the screen keeps its own item";

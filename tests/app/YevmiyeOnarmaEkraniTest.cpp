@@ -179,7 +179,7 @@ TEST(YevmiyeOnarmaEkraniGridleri, TheShellsGridMenuWithTheGridNumbersEnterAndThe
         EXPECT_EQ(ekran.grFis()->ColumnByName(QStringLiteral("grFisSonDurum"))->GroupIndex(), 0)
             << "the vouchers by their state";
         // The repair menu joins the shell's menu as it opens.
-        ekran.FrameKontrol1->Popup();
+        ekran.FrameKontrol1->Bildirimler().Popup();
         QStringList ogeler;
         for (QAction* a : servisler.Menu.actions())
             if (!a->isSeparator()) ogeler << a->text();
@@ -199,7 +199,7 @@ TEST(YevmiyeOnarmaEkraniGridleri, TheShellsGridMenuWithTheGridNumbersEnterAndThe
         ekran.aTarih()->setCurrentIndex(-1);
         ekran.aTarih1()->setDate(QDate(2030, 3, 5));
         ekran.aTarih2()->setDate(QDate(2030, 4, 20));
-        ekran.FrameKontrol1->DonemDegisti();
+        ekran.FrameKontrol1->Bildirimler().DonemDegisti();
         EXPECT_EQ(ekran.aTarih()->currentIndex(), 1);
         EXPECT_EQ(ekran.aTarih1()->date().year(), 2031);
         EXPECT_EQ(ekran.aTarih2()->date().year(), 2031);

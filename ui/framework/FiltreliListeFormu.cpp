@@ -65,8 +65,8 @@ TFiltreliListeFormu::TFiltreliListeFormu(const QString& GridAdi, const QString& 
 
     FrameKontrol1 = new TFrameKontrol(this);
     FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
-    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodSutunlariniAyarla(); };
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) { CalismaDoneminiUygula(); };
+    FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti = [this](QObject*) { OzelKodSutunlariniAyarla(); };
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) { CalismaDoneminiUygula(); };
     // The main window's title and command panel come from the component: they run the list's own.
     FrameKontrol1->Baslik = Baslik;
     FrameKontrol1->Komutlar = {fkHazirla, fkYazdir, fkBul};

@@ -343,10 +343,12 @@ void TFrameKontrol::SetModified(bool Deger) {
     TFrameSaati::Ornek().KontrolEt();
 }
 
+// ---- the notices sent to a screen ---------------------------------------------------------------
+
 #define KV_BILDIRIM(ad)                                                                                      \
-    void TFrameKontrol::ad() {                                                                               \
-        Hata = false;                                                                                        \
-        if (On##ad) On##ad(this);                                                                            \
+    void TFrameBildirimleri::ad() {                                                                          \
+        fKontrol.Hata = false;                                                                               \
+        if (On##ad) On##ad(&fKontrol);                                                                       \
     }
 KV_BILDIRIM(CariHesapDegisti)
 KV_BILDIRIM(DonemDegisti)
@@ -355,6 +357,8 @@ KV_BILDIRIM(DovizDegisti)
 KV_BILDIRIM(Popup)
 KV_BILDIRIM(EkranAyarlariDegisti)
 #undef KV_BILDIRIM
+
+// ---- the per-screen command component (continued) -----------------------------------------------
 
 void TFrameKontrol::Ac(int32_t IslemID_) {
     Hata = false;
@@ -415,7 +419,7 @@ void TFrameKontrol::OdakDegisti(QWidget* Eski, QWidget* Yeni) {
 }
 
 void TFrameKontrol::FrameGirildi() {
-    if (OnShow) OnShow(fEkran);
+    if (fBildirimler.OnShow) fBildirimler.OnShow(fEkran);
     KayitBilgisiGoster();
     QWidget* hedef = AktifKontroluHatirla && fSonKontrol ? fSonKontrol.data() : AktifKontrol.data();
     if (hedef) FrameKontrolunuOdakla(hedef);
@@ -423,7 +427,7 @@ void TFrameKontrol::FrameGirildi() {
 }
 
 void TFrameKontrol::FrameCikildi() {
-    if (OnHide) OnHide(fEkran);
+    if (fBildirimler.OnHide) fBildirimler.OnHide(fEkran);
 }
 
 bool FrameKontrolunuOdakla(QWidget* Kontrol) {

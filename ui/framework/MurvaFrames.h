@@ -99,6 +99,34 @@ extern bool DegisiklikDurumu;
 extern bool DegisiklikKontroluAcik;
 extern bool DegisiklikTakibi;
 
+// ---- the notices sent to a screen ---------------------------------------------------------------
+
+// What the main window and the screen's own parts tell a screen: the current account, the period,
+// the description, the currency or the screen settings changed, its pop-up menu opens. A notice
+// clears the component's error flag and raises its handler with the component as the sender. The
+// component raises OnShow and OnHide (with the screen as the sender) as the focus enters and
+// leaves the screen.
+class TFrameBildirimleri {
+public:
+    explicit TFrameBildirimleri(TFrameKontrol& Kontrol) : fKontrol(Kontrol) {}
+    // Held by its component only: a copy would raise its handlers apart from the screen's.
+    TFrameBildirimleri(const TFrameBildirimleri&) = delete;
+    TFrameBildirimleri& operator=(const TFrameBildirimleri&) = delete;
+
+    TNotifyEvent OnCariHesapDegisti, OnDonemDegisti, OnAciklamaDegisti, OnDovizDegisti,
+        OnEkranAyarlariDegisti, OnPopup, OnShow, OnHide;
+
+    void CariHesapDegisti();
+    void DonemDegisti();
+    void AciklamaDegisti();
+    void DovizDegisti();
+    void Popup();
+    void EkranAyarlariDegisti();
+
+private:
+    TFrameKontrol& fKontrol;
+};
+
 // ---- the per-screen command component ------------------------------------------------------------
 
 class TFrameKontrol : public QObject {
@@ -133,8 +161,7 @@ public:
     TNotifyEvent OnRaporDegiskenleriniDoldur;
     TFrameAcEvent OnAc;
     TFrameKaydetEvent OnKaydet;
-    TNotifyEvent OnCariHesapDegisti, OnDonemDegisti, OnAciklamaDegisti, OnDovizDegisti,
-        OnEkranAyarlariDegisti, OnPopup, OnShow, OnHide, OnCreate;
+    TNotifyEvent OnCreate;
 
     int32_t IslemID = -1;
     int32_t IslemKodu = -1;
@@ -161,12 +188,11 @@ public:
     bool GetModified() const;
     void SetModified(bool Deger);
 
-    void CariHesapDegisti();
-    void DonemDegisti();
-    void AciklamaDegisti();
-    void DovizDegisti();
-    void Popup();
-    void EkranAyarlariDegisti();
+    // The notices sent to the screen (a change of account, period, description, currency or screen
+    // settings; its pop-up menu; entering and leaving it).
+    TFrameBildirimleri& Bildirimler() {
+        return fBildirimler;
+    }
     void Ac(int32_t IslemID);
     void Kaydet(bool FarkliKaydet);
     void RaporYazdir(TFrameRaporYazdirmaTuru YazdirmaTuru);
@@ -193,6 +219,7 @@ private:
     QPointer<QWidget> fSonKontrol;
     bool fBaskaPencerede = false; // the focus left the screen for another window
     QPointer<QWidget> fOzelPanel;
+    TFrameBildirimleri fBildirimler{*this};
     int64_t fSonZaman = 0;
     int64_t fIslemSuresi = 0;
 };

@@ -227,7 +227,7 @@ TCari_DetayliHareketler::TCari_DetayliHareketler(QWidget* parent)
                              fIcerik.Hareketler[size_t(r)].IslemTurKodu);
     };
 
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) {
         TarihAraligiListesi::CalismaYiliAraligi(aTarih, aTarih1, aTarih2);
     };
     FrameKontrol1->AktifKontrol = aCariKodu;

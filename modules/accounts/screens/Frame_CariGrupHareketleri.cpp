@@ -100,7 +100,9 @@ TCari_GrupHareketleri::TCari_GrupHareketleri(QWidget* Parent)
     const QList<TcxGridColumn*> ozel = NumaraliSutunlariKur(kOzelKodlar);
     std::copy(ozel.begin(), ozel.begin() + 10, fOzelKod);
     std::copy(ozel.begin() + 10, ozel.end(), fCariOzelKod);
-    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { FrameKontrol1EkranAyarlariDegisti(); };
+    FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti = [this](QObject*) {
+        FrameKontrol1EkranAyarlariDegisti();
+    };
     FrameKontrol1EkranAyarlariDegisti();
     AltToplam(fBorc);
     AltToplam(fAlacak);
@@ -120,7 +122,7 @@ TCari_GrupHareketleri::TCari_GrupHareketleri(QWidget* Parent)
             !TarihAraliklari::TarihAraligiKontrol(aVade->GetBaslangic(), aVade->GetBitis()))
             Dur = true;
     };
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) { aTarih->CalismaDoneminiGuncelle(); };
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) { aTarih->CalismaDoneminiGuncelle(); };
     // The printout's rows: the dataset "CariHareketGrup" beside the variables.
     FrameKontrol1->OnRaporYazdir = [this](QObject*, TFrameRaporYazdirmaTuru) {
         if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor())

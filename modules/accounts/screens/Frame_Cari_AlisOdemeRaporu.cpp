@@ -83,7 +83,9 @@ TCari_AlisOdemeRaporu::TCari_AlisOdemeRaporu(QWidget* Parent)
           &TCari_AlisOdemeRaporu::Islem_HareketlerGerceklestir);
     SatirAc = [this] { Islem_HareketlerGerceklestir(); };
     YardimVideosuEylemi(this, CariRaporlari::AlisOdemeBasligi);
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) { aTarihAraligi->CalismaDoneminiGuncelle(); };
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) {
+        aTarihAraligi->CalismaDoneminiGuncelle();
+    };
     RaporDegiskenleri = [this] {
         CariRaporlari::TAlisOdemeFiltresi f{aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis(),
                                             aBorcBakiyesi->isChecked(), aAlacakBakiyesi->isChecked(),

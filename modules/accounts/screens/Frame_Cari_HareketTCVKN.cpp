@@ -175,7 +175,9 @@ TCari_Hareket_TCVKN::TCari_Hareket_TCVKN(QWidget* Parent)
     fSutunlar.push_back(
         Sutun("grCariHareketACIK_TUTAR_DOVIZ", QStringLiteral("Açık Tutar Döviz"), para, false, ParaBicimi));
     fSutunlar.push_back(Sutun("gdKoyu", QStringLiteral("Koyu"), QStringLiteral("Boolean"), false));
-    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { FrameKontrol1EkranAyarlariDegisti(); };
+    FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti = [this](QObject*) {
+        FrameKontrol1EkranAyarlariDegisti();
+    };
     FrameKontrol1EkranAyarlariDegisti();
     AltToplam(fSutunlar[sSira], skCount, QStringLiteral("0"));
     for (int i : {sBorc, sAlacak, sBorcD, sAlacakD})

@@ -55,7 +55,7 @@ TDosya_Yonetimi_Listesi::TDosya_Yonetimi_Listesi(QWidget* Parent)
     FrameKontrol1->OnKomutEkle = [this](QObject*) { FrameKontrol1KomutEkle(); };
     FrameKontrol1->OnKomutDuzenle = [this](QObject*) { FrameKontrol1KomutDuzenle(); };
     FrameKontrol1->OnKomutSil = [this](QObject*) { FrameKontrol1KomutSil(); };
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) {
         aTarih->SetDonem(tadCalisilanYil);
         aBelgeTarih->SetDonem(tadTumKayitlar);
     };

@@ -228,7 +228,7 @@ TCari_Hareketler::TCari_Hareketler(QWidget* parent) : TOlcekliFrame(parent) {
         else if (fSekmeler->currentWidget())
             if (auto* g = fSekmeler->currentWidget()->findChild<TcxGridTableView*>()) g->ShowFindPanel();
     };
-    fKontrol->OnDonemDegisti = [this](QObject*) { fTarih->CalismaDoneminiGuncelle(); };
+    fKontrol->Bildirimler().OnDonemDegisti = [this](QObject*) { fTarih->CalismaDoneminiGuncelle(); };
     fRaporVerisi = new CariEkstreRaporu::TCariHareketlerVeriSeti(this);
     // The preview of the movement list: only from the movements tab.
     fKontrol->OnKomutOnIzleme = [this](QObject*) {

@@ -307,7 +307,7 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
     for (int i = 0; i < 4; ++i)
         grOzelKod[size_t(i)] = grListe->ColumnByName(QStringLiteral("grOzelKod%1").arg(i + 1));
     OzelKodBasliklari();
-    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
+    FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
     grListe->OnDblClick = [this](TcxGridTableView*) { Detaylar(); };
     grListe->Site()->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* dosyalar = new QAction(QStringLiteral("Dosya Listesi"), grListe);

@@ -84,7 +84,7 @@ TReeskont_Raporu::TReeskont_Raporu(QWidget* Parent) : TOlcekliFrame(Parent) {
     FrameKontrol1->RaporAdi = QStringLiteral("Senet Reeskont Raporu");
     FrameKontrol1->Komutlar = TFrameKomutlari{fkHazirla, fkYazdir, fkBul};
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
-    FrameKontrol1->OnShow = [this](QObject*) { OraniYukle(); };
+    FrameKontrol1->Bildirimler().OnShow = [this](QObject*) { OraniYukle(); };
 
     auto* dikey = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;

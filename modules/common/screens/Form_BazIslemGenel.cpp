@@ -136,7 +136,7 @@ TBazIslemGenel::TBazIslemGenel(const TSatirAdi& Satir, QWidget* parent) : TBazIs
     FrameKontrol1->OnKomutSil = [this](QObject*) { KomutCalistir(kkSil); };
     FrameKontrol1->OnKomutYazdir = [this](QObject*) { KomutCalistir(kkYazdir); };
     FrameKontrol1->OnAc = [this](QObject*, int32_t& ID) { Ac(ID, false); };
-    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) {
+    FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti = [this](QObject*) {
         EkranAyarlariDegisti();
         EkranAyarlariniUygula();
     };
@@ -413,7 +413,7 @@ void TBazIslemGenel::KodCikisi(TUyeAlani& A) {
     }
     if (!A.Tanim->AciklamaIzler) return;
     const QString kod = e->EditText().trimmed();
-    if (kod != A.Onceki) FrameKontrol1->AciklamaDegisti();
+    if (kod != A.Onceki) FrameKontrol1->Bildirimler().AciklamaDegisti();
     A.Onceki = kod;
 }
 
@@ -597,7 +597,7 @@ void TBazIslemGenel::CariBilgileriniGoster(const Kitaplik::TCariKaydi& Kayit) {
             Kayit.Entegre.trimmed() != QLatin1String("F") && EkranGecisleri().VarsayilanEntegreAyari() == 0;
         PanelSatiri(QStringLiteral("Entegre"))
             ->SetValue(Variant(entegre ? QStringLiteral("E") : QStringLiteral("H")));
-        FrameKontrol1->AciklamaDegisti();
+        FrameKontrol1->Bildirimler().AciklamaDegisti();
     }
     SubeleriYukle(Kayit.Kodu);
     EskiCariKodu = Kayit.Kodu;
@@ -631,7 +631,7 @@ void TBazIslemGenel::BankaKoduCikis() {
     const QString kod = aBankaKodu->EditText().trimmed();
     if (!kod.isEmpty()) Kitaplik::BankaKaydiOku(Variant(kod), 0, BankaKaydi);
     if (IslemID < 1 && !fEskiKayitAciliyor && kod != OncekiBanka && !BankaKaydi.Kodu.isEmpty()) {
-        FrameKontrol1->AciklamaDegisti();
+        FrameKontrol1->Bildirimler().AciklamaDegisti();
         aDovizCinsi->SetEditValue(Variant(BankaKaydi.ParaBirimi));
         aOrjinalDoviz->SetEditValue(Variant(BankaKaydi.OrjinalDoviz == 1 ? 1 : 0));
     }

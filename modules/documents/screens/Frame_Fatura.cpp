@@ -903,8 +903,10 @@ TFatura::TFatura(QWidget* parent) : TOlcekliFrame(parent) {
     FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = true;
     FrameKontrol1->DegisiklikKontrolu = true;
     FrameKontrol1->OnKomutYeni = [this](QObject*) { FrameKontrol1KomutYeni(); };
-    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { FrameKontrol1EkranAyarlariDegisti(); };
-    FrameKontrol1->OnAciklamaDegisti = [this](QObject*) { FrameKontrol1AciklamaDegisti(); };
+    FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti = [this](QObject*) {
+        FrameKontrol1EkranAyarlariDegisti();
+    };
+    FrameKontrol1->Bildirimler().OnAciklamaDegisti = [this](QObject*) { FrameKontrol1AciklamaDegisti(); };
     FrameKontrol1->OnAc = [this](QObject*, int32_t& Id) { Ac(Id, true, QString()); };
     FrameKontrol1->OnKaydet = [this](QObject*, bool& FarkliKaydet) { Kaydet(FarkliKaydet, true); };
     if (Kitaplik::Oturum().FirmaVeritabani)

@@ -138,7 +138,7 @@ TFrameDoviz::TFrameDoviz(QWidget* parent) : TOlcekliFrame(parent) {
 }
 
 void TFrameDoviz::DovizDegisti() {
-    if (AnaFrameKontrol) AnaFrameKontrol->DovizDegisti();
+    if (AnaFrameKontrol) AnaFrameKontrol->Bildirimler().DovizDegisti();
 }
 
 void TFrameDoviz::Bagla(TFrameKontrol* FrameKontrol, TcxDateEdit* Tarih) {
@@ -486,7 +486,7 @@ void TFrameCariHesap::CariBilgileriniGoster(const TCariKaydi& Kayit) {
             const int varsayilan = OrtakIslemler::EkranGecisleri().VarsayilanEntegreAyari();
             FrameAltPanel->aEntegre->SetItemIndex(Kayit.Entegre == QStringLiteral("F") ? 1 : varsayilan);
         }
-        if (AnaFrameKontrol) AnaFrameKontrol->AciklamaDegisti();
+        if (AnaFrameKontrol) AnaFrameKontrol->Bildirimler().AciklamaDegisti();
     }
     EskiCariKodu = Kayit.Kodu;
     AdresleriListele();

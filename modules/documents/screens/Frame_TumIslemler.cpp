@@ -165,7 +165,7 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
     g->setColumnStretch(3, 1);
     lay->addWidget(filtre);
     // Another working period: the ranges follow it.
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) {
         for (TvxTarihAraligi* t : fTarihler)
             t->CalismaDoneminiGuncelle();
     };
@@ -197,7 +197,7 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
             OkunanAlan(s) ? GridBakiyeleri::HerZamanGetir : GridBakiyeleri::HicGetirme;
     // The special columns carry the captions the settings give them, again after every change.
     OzelKodSutunBasliklari(fGrid);
-    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodSutunBasliklari(fGrid); };
+    FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti = [this](QObject*) { OzelKodSutunBasliklari(fGrid); };
     // Kinds shown by their short names.
     for (const char* a : {"ISLEM_KODU", "ISLEM_KODU2"})
         fGrid->Columns(Sutun(QLatin1String(a)))->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) {

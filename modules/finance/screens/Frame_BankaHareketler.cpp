@@ -231,8 +231,8 @@ TBanka_Hareketler::TBanka_Hareketler(QWidget* parent)
                     Variant(sekme <= 0 ? QStringLiteral("BANKA HESAP HAREKETLERİ")
                                        : QString::fromUtf16(KambiyoSekmeleri()[sekme - 1].RaporAdi)));
     };
-    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+    FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) {
         aTarih->SetItemIndex(1);
         TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
         TarihAraligiListesi::CalismaYilinaTasi(nullptr, aTarih1, aTarih2);

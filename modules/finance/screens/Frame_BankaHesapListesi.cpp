@@ -189,7 +189,7 @@ TBanka_Liste::TBanka_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontro
         r->Degisken(QStringLiteral("Banka"), Variant(aBankaAdi->EditText()));
         r->Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("BANKA HESAP LİSTESİ")));
     };
-    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) {
+    FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti = [this](QObject*) {
         // The firm's names of the special codes, dates and amounts (settings 69 to 76).
         static const char* const kAlanlar[8][2] = {
             {"OZEL_KOD1", "OZEL_KOD1_ADI"}, {"OZEL_KOD2", "OZEL_KOD2_ADI"}, {"OZEL_KOD3", "OZEL_KOD3_ADI"},

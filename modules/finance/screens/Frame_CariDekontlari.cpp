@@ -86,7 +86,7 @@ TBazIslemGenel_CariVirman::TBazIslemGenel_CariVirman(QWidget* parent) : TBazIsle
     UyeAlanlariniKur(kCariVirman);
     KodAlani("aCariKoduAlacakli", aCariKoduAlacakli, aCariAdiAlacakli);
     // A description the transfer made itself follows the accounts; one typed by the user stays.
-    FrameKontrol1->OnAciklamaDegisti = [this](QObject*) { AciklamaOlustur(); };
+    FrameKontrol1->Bildirimler().OnAciklamaDegisti = [this](QObject*) { AciklamaOlustur(); };
     UyeAyarla(ikCariVirman, QStringLiteral("CARİ HESAP VİRMAN"), QStringLiteral("Cari Virman"),
               QStringLiteral("Cari Virman"), true, false, false);
 }

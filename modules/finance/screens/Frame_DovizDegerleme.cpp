@@ -244,7 +244,7 @@ TDovizDegerlemeFisi::TDovizDegerlemeFisi(THesapTuru Tur, QWidget* Parent)
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
     FrameKontrol1->OnKomutEkle = [this](QObject*) { Hesapla(); };
     FrameKontrol1->OnKomutDovizAl = [this](QObject*) { KurAl(); };
-    FrameKontrol1->OnAciklamaDegisti = [this](QObject*) {
+    FrameKontrol1->Bildirimler().OnAciklamaDegisti = [this](QObject*) {
         aAciklama->SetEditValue(Variant(VarsayilanAciklama(fTur)));
     };
     FrameKontrol1->OnAc = [this](QObject*, int32_t& IslemID) { Ac(IslemID); };

@@ -143,7 +143,7 @@ TGelirGiderListesiEkrani::TGelirGiderListesiEkrani(THesapTuru Tur, QWidget* Pare
     FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
     FrameKontrol1->OnKomutDetaylar = [this](QObject*) { Detaylar(); };
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) {
         TarihAraligiListesi::CalismaYilinaTasi(aTarih, aTarih1, aTarih2);
     };
     RaporDegiskenleri = [this] {

@@ -168,8 +168,8 @@ TKasa_Hareketleri::TKasa_Hareketleri(QWidget* parent)
         r->Degisken(QStringLiteral("KasaHesabi"), Variant(KasaKaydi.Adi));
         r->Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("KASA HAREKETLERİ")));
     };
-    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+    FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) {
         TarihAraligiListesi::CalismaYilinaTasi(nullptr, aTarih1, aTarih2);
     };
 }

@@ -162,7 +162,7 @@ TKurlar::TKurlar(QWidget* parent) : TOlcekliFrame(parent) {
     FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(); };
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
     FrameKontrol1->OnKomutBul = [this](QObject*) { fGrid->ShowFindPanel(); };
-    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelBasliklariniAyarla(); };
+    FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti = [this](QObject*) { OzelBasliklariniAyarla(); };
     FrameKontrol1->YazdirmaAyarlari.cxControl = fGrid->Site();
     FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
     FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) { RaporDegiskenleri(); };

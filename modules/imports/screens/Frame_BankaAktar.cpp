@@ -267,7 +267,9 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     aTarihAraligi->SetDonem(MurvaExpress::tadCalisilanYil);
     aTarih1 = aTarihAraligi->Editor().Baslangic;
     aTarih2 = aTarihAraligi->Editor().Bitis;
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) { aTarihAraligi->CalismaDoneminiGuncelle(); };
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) {
+        aTarihAraligi->CalismaDoneminiGuncelle();
+    };
     aDovizCinsi = new QComboBox(s2);
     for (int i = 0; i < DovizCinsiAdedi; ++i)
         aDovizCinsi->addItem(DovizKoduMetni(i));

@@ -257,7 +257,7 @@ TYonetim_Yevmiye_Kayitlari::TYonetim_Yevmiye_Kayitlari() {
             {fFis, 4}, {fHatali, 5}, {fMuhFisi, 0}, {fEntegre, 3}};
         for (const auto& [g, no] : numaralar)
             s->GridPopupNumarayla(g, no);
-        FrameKontrol1->OnPopup = [menu](QObject*) {
+        FrameKontrol1->Bildirimler().OnPopup = [menu](QObject*) {
             if (MurvaExpress::IGridServisleri* s = MurvaExpress::GridServisleri())
                 if (QMenu* m = s->GridPopupMenusu())
                     for (QAction* a : menu->actions())
@@ -277,7 +277,7 @@ TYonetim_Yevmiye_Kayitlari::TYonetim_Yevmiye_Kayitlari() {
         FrameKontrol1->KomutCalistir(fkDetaylar);
     };
     // Another working year: the period "Çalışılan Yıl", the dates moved into that year.
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) { CalismaYiliDegisti(); };
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) { CalismaYiliDegisti(); };
     for (TcxGridTableView* g : {fFis, fHatali})
         g->OnCustomDrawCell = [this, g](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool&) {
             if (Hucre.Selected || Hucre.RecordIndex < 0) return;

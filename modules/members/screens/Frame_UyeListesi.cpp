@@ -287,7 +287,7 @@ TUye_Listesi::TUye_Listesi(QWidget* Parent)
         return QMap<QString, Variant>{{QStringLiteral("Tarih"), Variant(aTarih2->LineEdit()->text())},
                                       {QStringLiteral("RaporAdi"), Variant(ListeBasligi)}};
     };
-    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { SutunBasliklariniAyarla(); };
+    FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti = [this](QObject*) { SutunBasliklariniAyarla(); };
     SutunBasliklariniAyarla();
     fVarsayilanGorunum = g->StoreToText();
     // Setting 117: the list prepares itself as soon as it is made.

@@ -48,7 +48,7 @@ void DonemAraligiBagla(TUyeCercevesi& c, TcxComboBox* Donem, MurvaExpress::TvxDa
     TarihAraligiListesi::TarihAraligiListesiDoldur({Donem});
     QObject::connect(Donem, &TcxCustomEdit::editValueChanged, &c,
                      [=] { TarihAraligiListesi::TarihAraligiDoldur(Donem, Bas, Son); });
-    c.FrameKontrol1->OnDonemDegisti = [=](QObject*) {
+    c.FrameKontrol1->Bildirimler().OnDonemDegisti = [=](QObject*) {
         TarihAraligiListesi::CalismaYiliAraligi(Donem, Bas, Son);
     };
 }

@@ -55,8 +55,10 @@ TBanka_FisListesi::TBanka_FisListesi(QWidget* Parent)
          .Hazirla = [](T& e) { e.aVadeAraligi->SetDonemler(Donemler()); }},
     };
     FiltreBandiKur(*this, kKriterler);
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) { aTarihAraligi->CalismaDoneminiGuncelle(); };
-    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklariniYaz(); };
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) {
+        aTarihAraligi->CalismaDoneminiGuncelle();
+    };
+    FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklariniYaz(); };
 
     using T = TBanka_FisListesi;
     using S = MurvaExpress::TUyeSutunu<T>;

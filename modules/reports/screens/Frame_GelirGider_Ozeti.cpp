@@ -237,7 +237,9 @@ TFinans_Kar_Zarar_Durumu::TFinans_Kar_Zarar_Durumu(QWidget* Parent)
     FrameKontrol1->OnKomutHazirlaBitti = [](QObject*) {
         Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     };
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) { aTarihAraligi->CalismaDoneminiGuncelle(); };
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) {
+        aTarihAraligi->CalismaDoneminiGuncelle();
+    };
     FrameKontrol1->OnKomutYazdir = [this](QObject*) {
         FrxPreview::RaporYazdir(
             [this] {

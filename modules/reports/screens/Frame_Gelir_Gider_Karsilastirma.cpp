@@ -258,7 +258,7 @@ TGelir_Gider_Karsilastirma::TGelir_Gider_Karsilastirma(QWidget* Parent)
     FrameKontrol1->OnKomutBul = [this](QObject*) {
         (grGider->FocusedRecordIndex() > 0 ? grGider : grGelir)->ShowFindPanel();
     };
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) {
         TarihAraligiListesi::CalismaYilinaTasi(aTarih, aTarih1, aTarih2);
     };
     // The print reads the three data sets of its own; the grids are not printed as pictures.

@@ -150,7 +150,9 @@ TKasa_Gunluk_Bakiyeler::TKasa_Gunluk_Bakiyeler(QWidget* Parent)
         GunlukBakiyeleriHazirla();
         if (odak >= 0 && odak < Grid()->RecordCount()) Grid()->SetFocusedRecordIndex(odak);
     };
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) { aTarihAraligi->CalismaDoneminiGuncelle(); };
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) {
+        aTarihAraligi->CalismaDoneminiGuncelle();
+    };
     RaporDegiskenleri = [this] {
         QMap<QString, Variant> v;
         v.insert(QStringLiteral("TarihAraligi"),

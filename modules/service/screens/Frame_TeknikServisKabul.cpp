@@ -453,7 +453,7 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) {
         if (EvetMi(68)) YeniServisKaydi();
     };
-    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) {
+    FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti = [this](QObject*) {
         const bool teslimat =
             !YetkiKontrol::YetkilerYuklendi() ||
             Donusumler::VarMantiksal(YetkiKontrol::YetkiDegeri(QStringLiteral("TeknikServisTeslimat")));

@@ -692,7 +692,7 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
         if (AyarEvet(68)) FrameKontrol1->Yeni();
     };
     FrameKontrol1->OnAc = [this](QObject*, int32_t& Id) { Ac(Id); };
-    FrameKontrol1->OnAciklamaDegisti = [this](QObject*) { OtomatikAciklama(); };
+    FrameKontrol1->Bildirimler().OnAciklamaDegisti = [this](QObject*) { OtomatikAciklama(); };
     Yeni();
 }
 
@@ -902,7 +902,7 @@ void TTeleMarketSiparis::aCariKoduExit() {
         for (QLineEdit* e : {aVadeGunSayisi, aUnvani, aAdiSoyadi, aAdres1, aAdres2, aAdresIlilce,
                              aVergiDairesi, aVergiNumarasi})
             e->clear();
-        if (fAciklamaKodu != kod) FrameKontrol1->AciklamaDegisti();
+        if (fAciklamaKodu != kod) FrameKontrol1->Bildirimler().AciklamaDegisti();
         fAciklamaKodu = kod;
         return;
     }
@@ -923,7 +923,7 @@ void TTeleMarketSiparis::aCariKoduExit() {
     if (Sayi(aVadeGunSayisi->text()) <= 0) aVadeGunSayisi->setText(SayiMetni(CariKaydi.VadeGunSayisi));
     VadeHesapla();
     // Leaving the field again on the same account keeps a description typed by hand.
-    if (fAciklamaKodu != kod) FrameKontrol1->AciklamaDegisti();
+    if (fAciklamaKodu != kod) FrameKontrol1->Bildirimler().AciklamaDegisti();
     fAciklamaKodu = kod;
 }
 

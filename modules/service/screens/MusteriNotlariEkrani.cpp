@@ -94,7 +94,7 @@ TTeleMarketGorusmeNotlari::TTeleMarketGorusmeNotlari(QWidget* parent)
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
     FrameKontrol1->OnKomutBelgeDonusumu = [this](QObject*) { Donustur(); };
     // A new working period moves the order dates only.
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) {
         aTarih->SetDonem(tadCalisilanYil);
         aTarih->CalismaDoneminiGuncelle();
     };

@@ -176,7 +176,7 @@ TSiparisRaporCercevesi::TSiparisRaporCercevesi(const QString& Baslik, const QStr
         for (auto i = v.cbegin(); i != v.cend(); ++i)
             r->Degisken(i.key(), i.value());
     };
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) {
         TarihAraligiListesi::CalismaYiliAraligi(aTarih, aTarih1, aTarih2);
     };
 

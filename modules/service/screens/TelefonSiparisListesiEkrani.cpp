@@ -229,7 +229,7 @@ TTeleMarketSiparisListesi::TTeleMarketSiparisListesi(QWidget* parent)
     FrameKontrol1->Komutlar = {fkHazirla, fkYazdir, fkBul, fkBelgeDonusumu};
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
     FrameKontrol1->OnKomutBelgeDonusumu = [this](QObject*) { Donustur(); };
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) {
         aTarih->SetDonem(tadCalisilanYil);
         aTarih->CalismaDoneminiGuncelle();
     };

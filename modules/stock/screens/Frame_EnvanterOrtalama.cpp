@@ -367,7 +367,7 @@ TStok_Envanter_Ortalama::TStok_Envanter_Ortalama(QWidget* parent)
     GridSatiriAcilir(grListe, [this](TcxGridTableView*) { HareketleriAc(); });
 
     YiliUygula();
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) { YiliUygula(); };
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) { YiliUygula(); };
     FrameKontrol1->AktifKontrol = aStokKod;
 
     auto* ana = new QVBoxLayout(this);

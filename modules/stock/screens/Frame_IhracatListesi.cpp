@@ -136,7 +136,9 @@ TIhracatListesi::TIhracatListesi(QWidget* Parent)
     FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
     FrameKontrol1->OnKomutDetaylar = [this](QObject*) { Detaylar(); };
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) { aTarihAraligi->SetDonem(aTarihAraligi->GetDonem()); };
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) {
+        aTarihAraligi->SetDonem(aTarihAraligi->GetDonem());
+    };
     FrameKontrol1->OnRaporYazdir = [this](QObject*, TFrameRaporYazdirmaTuru) {
         PostaAlicisiAyarla(aCariKodu);
     };

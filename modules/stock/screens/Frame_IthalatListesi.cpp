@@ -290,7 +290,7 @@ TIthalatListesi::TIthalatListesi(QWidget* Parent) : TOlcekliFrame(Parent) {
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
     FrameKontrol1->OnKomutDetaylar = [this](QObject*) { Detaylar(); };
     FrameKontrol1->OnKomutBul = [this](QObject*) { grIthalatListesi->ShowFindPanel(); };
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) {
         const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
         if (yil > 0 && !aTarih1->Date().isEmpty())
             aTarih1->SetDate(Kitaplik::TarihiYilaTasi(yil, aTarih1->Date()));

@@ -416,11 +416,11 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
         });
 
     StokEkranlari::TarihSecimiBagla(this, aTarih, aTarih1, aTarih2);
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) {
         TarihAraligiListesi::CalismaYiliAraligi(aTarih, aTarih1, aTarih2);
     };
     FrameKontrol1->AktifKontrol = aStokKod;
-    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { AyarBasliklariniUygula(); };
+    FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti = [this](QObject*) { AyarBasliklariniUygula(); };
     AyarBasliklariniUygula();
 
     auto* ana = new QVBoxLayout(this);

@@ -142,7 +142,7 @@ TStok_Liste::TStok_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1
     FrameKontrol1->Komutlar = {fkHazirla, fkSil, fkYazdir, fkDetaylar, fkBul, fkEkle, fkDuzenle};
     FrameKontrol1->OnKomutEkle = [this](QObject*) { Ekle(); };
     FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };
-    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelBasliklariYaz(); };
+    FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti = [this](QObject*) { OzelBasliklariYaz(); };
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { HazirlaIsi(); };
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
     FrameKontrol1->OnKomutDetaylar = [this](QObject*) { HareketleriAc(); };

@@ -84,7 +84,9 @@ TStok_FisListesi::TStok_FisListesi(QWidget* Parent)
     AltToplam(fTutar, skSum, QStringLiteral("#,##0.00"));
     YardimVideosuEylemi(this, EkranBasligi);
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) { aTarih->SetDonem(MurvaExpress::tadCalisilanYil); };
+    FrameKontrol1->Bildirimler().OnDonemDegisti = [this](QObject*) {
+        aTarih->SetDonem(MurvaExpress::tadCalisilanYil);
+    };
     RaporDegiskenleri = [this] {
         QMap<QString, Variant> v;
         const auto metin = [](TDateTime t) { return t.isEmpty() ? QString() : SysUtils::DateToStr(t); };

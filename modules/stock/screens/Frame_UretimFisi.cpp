@@ -686,7 +686,7 @@ TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
     FrameKontrol1->OnKomutDuzenle = [this](QObject*) { SatirDuzenle(); };
     FrameKontrol1->OnKomutCikar = [this](QObject*) { SatirCikar(); };
     FrameKontrol1->OnKomutDovizAl = [this](QObject*) { KurAl(false); };
-    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) {
+    FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti = [this](QObject*) {
         EkranOgeleri::OzelKodBasliklariniAyarla(this);
     };
     // What is printed is the stored slip: an unsaved or changed one is refused, never saved here.

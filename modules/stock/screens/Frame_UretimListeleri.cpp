@@ -100,7 +100,7 @@ TUretimBelgeListesi::TUretimBelgeListesi(bool Recete, QWidget* Parent)
     AltToplam(fKdv, skSum, QStringLiteral("#,##0.00"));
     AltToplam(fTutar, skSum, QStringLiteral("#,##0.00"));
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
-    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
+    FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
     OzelKodBasliklari();
     RaporDegiskenleri = [this] {
         QMap<QString, Variant> v;

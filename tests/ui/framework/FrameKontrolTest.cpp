@@ -241,8 +241,8 @@ TEST_F(FrameKontrolTest, APopupOfAControlKeepsTheFocusInTheScreen) {
     TEkranA* a = A();
     ASSERT_NE(a, nullptr);
     auto olaylar = std::make_shared<QStringList>(); // the screen outlives the test
-    a->Kontrol->OnShow = [olaylar](QObject*) { *olaylar << QStringLiteral("OnShow"); };
-    a->Kontrol->OnHide = [olaylar](QObject*) { *olaylar << QStringLiteral("OnHide"); };
+    a->Kontrol->Bildirimler().OnShow = [olaylar](QObject*) { *olaylar << QStringLiteral("OnShow"); };
+    a->Kontrol->Bildirimler().OnHide = [olaylar](QObject*) { *olaylar << QStringLiteral("OnHide"); };
     a->Adi->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), a->Adi);
 
@@ -275,8 +275,8 @@ TEST_F(FrameKontrolTest, AModalWindowOverTheScreenKeepsItsControl) {
     TEkranA* a = A();
     ASSERT_NE(a, nullptr);
     auto olaylar = std::make_shared<QStringList>();
-    a->Kontrol->OnShow = [olaylar](QObject*) { *olaylar << QStringLiteral("OnShow"); };
-    a->Kontrol->OnHide = [olaylar](QObject*) { *olaylar << QStringLiteral("OnHide"); };
+    a->Kontrol->Bildirimler().OnShow = [olaylar](QObject*) { *olaylar << QStringLiteral("OnShow"); };
+    a->Kontrol->Bildirimler().OnHide = [olaylar](QObject*) { *olaylar << QStringLiteral("OnHide"); };
     QApplication::setActiveWindow(&Pencere);
     a->Adi->setFocus();
     QApplication::processEvents();

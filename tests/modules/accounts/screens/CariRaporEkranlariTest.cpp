@@ -425,7 +425,7 @@ TEST_F(CariRaporEkranlari, TaxNumberReportShowsTheSpecialCodesAndTheirNames) {
     EXPECT_EQ(deger(1, "grCariHareketOzelKod2"), "") << "a code without a definition has no name";
     // A changed setting renames the columns.
     BelgeTest::Ayarlar().Degerler[QStringLiteral("OZEL_KOD1")] = Variant(QStringLiteral("Kanal"));
-    r.FrameKontrol1->EkranAyarlariDegisti();
+    r.FrameKontrol1->Bildirimler().EkranAyarlariDegisti();
     EXPECT_EQ(g->ColumnByName("grCariHareketOzelKod")->Caption(), "Kanal");
 
     // Setting 117: leaving the code editor with another account lists it at once, the same one

@@ -439,7 +439,7 @@ TEST_F(BelgeListeEkranlari, SpecialCodeColumnsTakeTheFirmsCaptionsWhenMadeAndWhe
     // The settings screen tells every open screen; the list takes the new names.
     Ayarlar().Degerler[QStringLiteral("OZEL_KOD1")] = Variant(QStringLiteral("Şube"));
     for (TFrameKontrol* k : FrameListesi())
-        if (k) k->EkranAyarlariDegisti();
+        if (k) k->Bildirimler().EkranAyarlariDegisti();
     EXPECT_EQ(Baslik(g, "OZEL_KOD"), QStringLiteral("Şube"));
     EXPECT_EQ(Baslik(g, "OZEL_KOD01_ADI"), QStringLiteral("Şube Açıklama"));
     // The invoice list's line view reads as its invoice view.
@@ -474,7 +474,7 @@ TEST_F(BelgeListeEkranlari, AWorkingPeriodChangeMovesTheDateRangesOfTheWorkingYe
     ASSERT_TRUE(l.ListeyiHazirla());
     EXPECT_EQ(l.Grid()->RecordCount(), 0);
     CalisilanYil = uint16_t(QDate::currentDate().year());
-    l.FrameKontrol1->DonemDegisti();
+    l.FrameKontrol1->Bildirimler().DonemDegisti();
     EXPECT_EQ(yil(l.aIslemTarihi->GetBaslangic()), QDate::currentDate().year());
     EXPECT_EQ(l.aTarihAraligi->GetBaslangic(), son) << "the last three months do not follow the year";
     ASSERT_TRUE(l.ListeyiHazirla());
@@ -484,12 +484,12 @@ TEST_F(BelgeListeEkranlari, AWorkingPeriodChangeMovesTheDateRangesOfTheWorkingYe
     CalisilanYil = 2023;
     TFaturaListe f(BelgeListeleri::fGelirFatura);
     f.aVade->SetDonem(tadCalisilanYil);
-    f.FrameKontrol1->DonemDegisti();
+    f.FrameKontrol1->Bildirimler().DonemDegisti();
     EXPECT_EQ(f.aTarih->GetDonem(), tadCalisilanYil);
     EXPECT_EQ(f.aTarih->GetBaslangic().toQDate(), QDate(2023, 1, 1));
     EXPECT_EQ(f.aTarih->GetBitis().toQDate(), QDate(2023, 12, 31));
     CalisilanYil = 2022;
-    f.FrameKontrol1->DonemDegisti();
+    f.FrameKontrol1->Bildirimler().DonemDegisti();
     EXPECT_EQ(f.aTarih->GetBitis().toQDate(), QDate(2022, 12, 31));
     EXPECT_EQ(f.aVade->GetBaslangic().toQDate(), QDate(2023, 1, 1)) << "the due dates are not moved";
     CalisilanYil = eski;

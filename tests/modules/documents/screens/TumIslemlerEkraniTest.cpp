@@ -116,7 +116,7 @@ TEST_F(TumIslemlerEkrani, FiltersByAccountAndDatesNewestFirst) {
         EXPECT_EQ(baslik("OZEL_KOD"), QStringLiteral("Bölge"));
         EXPECT_EQ(baslik("OZEL_KOD01_ADI"), QStringLiteral("Bölge Açıklama"));
         Ayarlar().Degerler[QStringLiteral("OZEL_KOD1")] = Variant(QStringLiteral("Şube"));
-        yeni.FrameKontrol1->EkranAyarlariDegisti();
+        yeni.FrameKontrol1->Bildirimler().EkranAyarlariDegisti();
         EXPECT_EQ(baslik("OZEL_KOD"), QStringLiteral("Şube"));
         EXPECT_EQ(yeni.TarihAraligi(0)->GetDonem(), MurvaExpress::tadSonUcAy);
         EXPECT_FALSE(yeni.TarihAraligi(0)->GetBaslangic().isEmpty());

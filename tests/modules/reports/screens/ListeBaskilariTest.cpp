@@ -479,7 +479,7 @@ TEST_F(ListeBaskilari, TheInstalmentAndBankSlipListsTakeTheSavedLayoutOnceAndThe
     EXPECT_EQ(g->ColumnByName(QStringLiteral("OZEL_KOD3_ADI"))->Caption(),
               QStringLiteral("İşlem Özel Kod (3)")); // the setting's own default
     ayarlar.Degerler[QStringLiteral("OZEL_KOD3")] = Variant(QStringLiteral("Proje"));
-    banka.FrameKontrol1->EkranAyarlariDegisti();
+    banka.FrameKontrol1->Bildirimler().EkranAyarlariDegisti();
     EXPECT_EQ(g->ColumnByName(QStringLiteral("OZEL_KOD3_ADI"))->Caption(), QStringLiteral("Proje"));
 }
 

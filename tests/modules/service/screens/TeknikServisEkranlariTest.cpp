@@ -331,12 +331,12 @@ TEST_F(TeknikServisEkranlari, TeslimatSekmesiTeslimatYetkisineGoreGorunur) {
                                        true, true,
                                        Variant(yetkili ? QStringLiteral("Evet") : QStringLiteral("Hayır")));
         YetkiKontrol::YetkilerYuklendiAyarla(true);
-        f->FrameKontrol1->EkranAyarlariDegisti();
+        f->FrameKontrol1->Bildirimler().EkranAyarlariDegisti();
         EXPECT_EQ(f->Sayfalar->isTabVisible(sekme), yetkili);
     }
     YetkiKontrol::YetkilerYuklendiAyarla(false);
     YetkiKontrol::YetkiBilgileriniTemizle();
-    f->FrameKontrol1->EkranAyarlariDegisti();
+    f->FrameKontrol1->Bildirimler().EkranAyarlariDegisti();
     EXPECT_TRUE(f->Sayfalar->isTabVisible(sekme));
 }
 

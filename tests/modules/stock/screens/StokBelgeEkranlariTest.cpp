@@ -248,7 +248,7 @@ TEST_F(StokBelgeEkranlari, UretimFisListesiGizliSutunlari) {
 
     // A renamed special code reaches the caption at the next change of the screen settings.
     BelgeTest::Ayarlar().Degerler[QStringLiteral("OZEL_KOD2")] = Variant(QStringLiteral("Vardiya"));
-    f.FrameKontrol1->OnEkranAyarlariDegisti(&f);
+    f.FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti(&f);
     EXPECT_EQ(g->ColumnByName(QStringLiteral("grListeOZEL_KOD2"))->Caption(), QStringLiteral("Vardiya"));
     // The stock slip list does not show production slips.
     EXPECT_TRUE(StokFisListesi::StokFisleri(Db(), {}, {}).empty());

@@ -240,7 +240,7 @@ TEST_F(StokHareketleriEkrani, SatirBelgesiniAcar) {
 TEST_F(StokHareketleriEkrani, CalismaYiliDegisince) {
     const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
     Kitaplik::Oturum().FirmaYili.CalismaYili = 2024;
-    f->FrameKontrol1->OnDonemDegisti(f->FrameKontrol1);
+    f->FrameKontrol1->Bildirimler().OnDonemDegisti(f->FrameKontrol1);
     EXPECT_EQ(f->aTarih->ItemIndex(), 1);
     EXPECT_EQ(f->aTarih1->Date().toQDate().year(), 2024);
     EXPECT_EQ(f->aTarih2->Date().toQDate().year(), 2024);
@@ -260,7 +260,7 @@ TEST_F(StokHareketleriEkrani, AyarlardanGelenBasliklar) {
     Ayarlar().Degerler[QStringLiteral("TAKIPKODUACIKLAMA")] = Variant(QStringLiteral("Sevk Takip"));
     Ayarlar().Degerler[QStringLiteral("OZELTUTAR3ACIKLAMA")] = Variant(QStringLiteral("Prim"));
     Ayarlar().Degerler[QStringLiteral("CARI_OZEL_KOD1")] = Variant(QStringLiteral("Bölge"));
-    f->FrameKontrol1->EkranAyarlariDegisti();
+    f->FrameKontrol1->Bildirimler().EkranAyarlariDegisti();
     QStringList basliklar;
     for (int c = 0; c < f->grHareketler->ColumnCount(); ++c)
         basliklar << f->grHareketler->Columns(c)->Caption();
@@ -270,7 +270,7 @@ TEST_F(StokHareketleriEkrani, AyarlardanGelenBasliklar) {
                                                               << basliklar.join(u'|').toStdString();
     EXPECT_FALSE(basliklar.contains(QStringLiteral("Cari Cari Özel Kod (2)")));
     Ayarlar().Degerler.clear();
-    f->FrameKontrol1->EkranAyarlariDegisti();
+    f->FrameKontrol1->Bildirimler().EkranAyarlariDegisti();
 }
 
 } // namespace

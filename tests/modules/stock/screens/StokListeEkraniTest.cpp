@@ -126,7 +126,7 @@ TEST_F(StokListeEkrani, EkSutunlarVeOzelBasliklar) {
               "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (29, 'K1', 'Yanlış tür')"});
     BelgeTest::Ayarlar().Degerler["STOK_OZEL_KOD1"] = Variant(QStringLiteral("Renk"));
     BelgeTest::Ayarlar().Degerler["STOK_OZEL_TARIH1"] = Variant(QStringLiteral("Son Kullanma"));
-    f->FrameKontrol1->OnEkranAyarlariDegisti(nullptr);
+    f->FrameKontrol1->Bildirimler().OnEkranAyarlariDegisti(nullptr);
     f->Hazirla();
     const int cay = Kayit(QStringLiteral("ÇAY"));
     const auto sutun = [&](const char* Alan) {
