@@ -35,8 +35,9 @@ namespace {
 
 // The font configuration's reading starts with the program's first static initialiser, ahead of the
 // others and of `main`: its thread is the longer path to the start window's first text. The data
-// check lays no text out. (The C library hands the program's arguments to its initialisers.)
-std::optional<ProgramBaslangici::TYaziTipiHazirligi> gYaziTipleri;
+// check lays no text out. (The C library hands the program's arguments to its initialisers.) Made
+// at compile time, so that no initialiser run later empties it again.
+constinit std::optional<ProgramBaslangici::TYaziTipiHazirligi> gYaziTipleri;
 
 __attribute__((constructor(101))) void YaziTipleriniOkumayaBasla(int argc, char** argv, char**) {
     for (int i = 1; i < argc; ++i)
