@@ -29,6 +29,23 @@
 #include <QStandardPaths>
 
 #include <cstring>
+#include <optional>
+
+namespace {
+
+// The font configuration's reading starts with the program's first static initialiser, ahead of the
+// others and of `main`: its thread is the longer path to the start window's first text. The data
+// check lays no text out. (The C library hands the program's arguments to its initialisers.) Made
+// at compile time, so that no initialiser run later empties it again.
+constinit std::optional<ProgramBaslangici::TYaziTipiHazirligi> gYaziTipleri;
+
+__attribute__((constructor(101))) void YaziTipleriniOkumayaBasla(int argc, char** argv, char**) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], VeriKlasoruDenetimi::Anahtar) == 0) return;
+    gYaziTipleri.emplace();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // The data check opens no window, so it needs no display either.
@@ -37,7 +54,7 @@ int main(int argc, char** argv) {
             QCoreApplication denetim(argc, argv);
             return VeriKlasoruDenetimi::Calistir();
         }
-    ProgramBaslangici::TYaziTipiHazirligi yaziTipleri;
+    if (!gYaziTipleri) gYaziTipleri.emplace();
     // The web tab's browser engine, loaded later, draws with the application's shared contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Form_HataMesaji::THataYakalayanUygulama app(argc, argv);
@@ -95,7 +112,7 @@ int main(int argc, char** argv) {
     VeriTasarimi::SemaIlerlemeAyarla(&semaIlerlemesi);
 
     // The window's parts without text are made while the font configuration is still being read.
-    ortam.IlkMetinOncesi = [&yaziTipleri] { yaziTipleri.Bekle(); };
+    ortam.IlkMetinOncesi = [] { gYaziTipleri->Bekle(); };
     TSplash splash(ortam);
     // Every module's screens, commands and rights: the start window's commands need them (the login,
     // the firm-year's entry, the administration panel), its first paint does not.

@@ -8,6 +8,7 @@
 #include "platform/firebird/EngineShutdown.h"
 #include "platform/os/EndSignal.h"
 #include "platform/os/SettingsStore.h"
+#include "platform/os/SideThread.h"
 #include "ui/framework/Olcek.h"
 
 #include <QCoreApplication>
@@ -139,22 +140,28 @@ void YaziTipiYapilandirmasiniKur() {
     FcInit();
 }
 
-TYaziTipiHazirligi::TYaziTipiHazirligi()
-    : fIs([this] {
-          {
-              std::lock_guard<std::mutex> k(fKilit);
-              if (fAlindi) return;
-              fAlindi = true;
-          }
-          YaziTipiYapilandirmasiniKur();
-          std::lock_guard<std::mutex> k(fKilit);
-          fBitti = true;
-          fOkundu.notify_all();
-      }) {}
+TYaziTipiHazirligi::TYaziTipiHazirligi() {
+    // Off the start's processor: the start goes on beside the reading instead of waiting it out.
+    fIsVar = os::startSideThread(fIs, &TYaziTipiHazirligi::Oku, this);
+}
+
+void* TYaziTipiHazirligi::Oku(void* Hazirlik) {
+    auto* h = static_cast<TYaziTipiHazirligi*>(Hazirlik);
+    {
+        std::lock_guard<std::mutex> k(h->fKilit);
+        if (h->fAlindi) return nullptr;
+        h->fAlindi = true;
+    }
+    YaziTipiYapilandirmasiniKur();
+    std::lock_guard<std::mutex> k(h->fKilit);
+    h->fBitti = true;
+    h->fOkundu.notify_all();
+    return nullptr;
+}
 
 TYaziTipiHazirligi::~TYaziTipiHazirligi() {
     Bekle();
-    if (fIs.joinable()) fIs.join();
+    if (fIsVar) pthread_join(fIs, nullptr);
 }
 
 void TYaziTipiHazirligi::Bekle() {

@@ -5,7 +5,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <thread>
+#include <pthread.h>
 
 class QTranslator;
 class QWidget;
@@ -45,11 +45,12 @@ void OlceklemeAyarla(const os::SettingsStore& Depo);
 QTranslator* QtCevirileriniYukle();
 
 // The system's font configuration (fontconfig's files, read by the first text laid out) is read on a
-// thread of its own from the program's start, while the application and the modules are made; the
-// start window's first text then finds it read. Bekle() before the first text: a text laid out while
-// it is still reading would read the configuration a second time. When the thread has not begun
-// reading by then (a busy machine gives it no processor), Bekle() reads it itself at once and the
-// thread, once it runs, has nothing left to do. Either reads it with YaziTipiYapilandirmasiniKur().
+// thread of its own from the program's start, off the processor the start runs on, while the
+// application and the modules are made; the start window's first text then finds it read. Bekle()
+// before the first text: a text laid out while it is still reading would read the configuration a
+// second time. When the thread has not begun reading by then (a busy machine gives it no processor),
+// or none could be started, Bekle() reads it itself at once and the thread, once it runs, has nothing
+// left to do. Either reads it with YaziTipiYapilandirmasiniKur().
 class TYaziTipiHazirligi {
 public:
     TYaziTipiHazirligi();
@@ -63,7 +64,9 @@ private:
     std::condition_variable fOkundu;
     bool fAlindi = false; // the reading is taken (by the thread or by Bekle)
     bool fBitti = false;
-    std::thread fIs;
+    pthread_t fIs{};
+    bool fIsVar = false;
+    static void* Oku(void* Hazirlik);
 };
 
 // The font configuration as fontconfig's own start reads it (the configuration files and the fonts'
