@@ -1,27 +1,22 @@
 #pragma once
 // The one shared data module of the running program: working data sets that the common routines
 // point at SQL of their own, the look-up lists every screen binds to, the report object with the
-// named data sets the printed documents read, and the self-filling memory tables of the editors.
+// named data sets the printed documents read (its report part, Raporlar), and the self-filling
+// memory tables of the editors (its editors' part, Secimler).
 // The main window makes it once the firm-year database is open (the session's, OrtakIslemler::Ortak)
 // and frees it last.
 // Every data set reads the firm-year database through taOrtak; the user list reads the
 // management database through taYonetim.
-#include "core/db/Kriterler.h"
-#include "core/lib/Numaralandirmalar.h"
+#include "modules/common/OrtakRaporlar.h"
+#include "modules/common/OrtakSecimTablolari.h"
 #include "platform/data/DataSet.h"
-#include "platform/data/MemData.h"
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/Transaction.h"
-#include "platform/report/DataSetAdapter.h"
-#include "platform/report/Report.h"
 #include "platform/types/Currency.h"
 
 #include <QObject>
 #include <QString>
-#include <QVariant>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <vector>
 
 namespace VeriTasarimi {
@@ -93,25 +88,6 @@ namespace OrtakIslemler {
     X(dsGiderler, "SELECT * FROM GIDER")                                                                     \
     X(dsGelir, "SELECT * FROM GELIR")
 
-// Report data sets over tables and views, with the names designs use.
-#define KV_ORTAK_RAPOR(X)                                                                                    \
-    X(RaporIslem, "İşlemler Tablosu", "SELECT * FROM V_ISLEMLER")                                            \
-    X(RaporCari, "Cari Hesap", "SELECT * FROM CARI")                                                         \
-    X(RaporCari2, "Cari Hesap 2", "SELECT * FROM CARI")                                                      \
-    X(RaporBanka, "Banka Hesabı", "SELECT * FROM BANKALAR")                                                  \
-    X(RaporBanka2, "Banka Hesabı 2", "SELECT * FROM BANKALAR")                                               \
-    X(RaporKasa, "Kasa Hesabı", "SELECT * FROM KASA")                                                        \
-    X(RaporKasa2, "Kasa Hesabı 2", "SELECT * FROM KASA")                                                     \
-    X(RaporGrup, "Grup Hesapları", "SELECT * FROM GRUPLAR")                                                  \
-    X(RaporGider, "Gider Hesapları", "SELECT * FROM GIDER")                                                  \
-    X(RaporGelir, "Gelir Hesapları", "SELECT * FROM GELIR")                                                  \
-    X(RaporFirma, "Firma Bilgileri", "SELECT * FROM FIRMA")                                                  \
-    X(RaporUyeBilgileri, "Üye Bilgileri", "SELECT * FROM UYE")                                               \
-    X(RaporUyeHareketleri, "Üye Hareketleri", "SELECT * FROM ISLEMLER")                                      \
-    X(RaporKambiyo, "Kambiyo", "SELECT K.*, (SELECT FIRST 1 C.UNVANI FROM CARI C WHERE C.KODU = K.CARI_KOD) " \
-                               "AS CARI_UNVANI FROM KAMBIYO K")                                              \
-    X(dsServis, "Servis Formu", "SELECT * FROM TS_SERVIS")                                                   \
-    X(dsUrunDetaylari, "Ürün Detayları", "SELECT * FROM TS_URUN")
 // clang-format on
 
 // Bits of LookupVerileriniYenile: which look-up lists to read again.
@@ -166,93 +142,20 @@ public:
     fb::FbDataSet tbKullanicilar;
     TDataSource sotbKullanicilar;
 
-    // The report object and its data sets.
-    report::Report Rapor;
-#define KV_X(ad, ...) fb::FbDataSet ad;
-    KV_ORTAK_RAPOR(KV_X)
-#undef KV_X
-    fb::FbDataSet RaporIslemListe;      // one document by :ISLEMID, with its currency texts
-    fb::FbDataSet vbKalanAlinanSiparis; // received-order lines still to ship (:ISLEMID; null: all)
-    QString RaporTarihAraligi; // the printed period the screen sets ("01.01.2024 - 31.01.2024"); empty: none
-    TMemData RaporKambiyoMem, memYevmiyeKaydi, memStok, memKDVToplam, memOTVToplam, memKDVOranDagilimi,
-        memCariBakiye, memCariAdres, memDegerler, memCek, memSenet, RaporMemBelge, memTaksit, memUrunler,
-        memUyeBakiyeListesi;
+    // The report object, its data sets and memory tables, the report functions.
+    TOrtakRaporlar Raporlar;
+    // The editors' memory tables and their fillers.
+    TOrtakSecimTablolari Secimler;
 
-    // Memory tables of the editors.
-    TvxMemData memBankaSecim, memOzelKod1, memOzelKod2, memOzelKod3, memOzelKod4, memOzelKod5, memOzelKod6,
-        memOzelKod7, memOzelKod8, memOzelKod9, memOzelKod10, memPlasiyer, memDepo, memIthalat, memIhracat,
-        memHesapPlani, memHesapBul, memYabanciDiller, memDovizCinsi, memEnvanter_Silinip_Atilacak;
-    TDataSource soBankaSecim, soPlasiyer, soDepo, soHesapPlani, soYabanciDiller;
-
-    // Fillers (sender only) and the general one behind the special-code tables.
-    void memBankaSecimDoldur(TvxMemData* Sender);
-    void memDepoDoldur(TvxMemData* Sender);
-    void YabanciDilleriYaz();
-    void memPlasiyerDoldur(TvxMemData* Sender);
-    void memOzelKodDoldur(TvxMemData* Tablo, int GrupTuru);
-    // The currencies 0-19 with their codes.
-    void DovizCinsleriDoldur();
-    // Refills the editors' table of the group kind (banks, document special codes 1 to 10).
-    void memGrupTurleriniGuncelle(TGrupTuru GrupTuru);
-    // The chart of accounts with each code's kind (HesapTuru), once; its copy memHesapBul.
-    void memHesapPlaniDoldur(TvxMemData* Sender);
-    void memHesapPlaniniTekrarDoldur();
-    // The open import and export files, newest first.
-    void memIthalatDoldur(TvxMemData* Sender);
-    void memIhracatDoldur(TvxMemData* Sender);
-    // Calculated fields.
-    void memEnvanter_Silinip_AtilacakCalcFields(TDataSet* DataSet);
-    void RaporCariCalcFields(TDataSet* DataSet);
-
-    // The country's name from the main window's country table; "TÜRKİYE" for an unknown code.
-    QString UlkeAdiBul(const QString& UlkeKodu) const;
-    static QString BulDegistir(const QString& Metin, const QString& Aranan, const QString& Yeni);
     // The open account, the cheques and notes in hand, at the bank and given, and the dispatch
     // notes not yet invoiced; 0 for an unknown account.
     Currency CariRiskToplami(const QString& CariKodu);
     // Reads again the look-up lists of the bits set (TLookupBiti); open or not, each requested
     // list shows the current rows afterwards.
     void LookupVerileriniYenile(uint32_t Maske);
-    // The firm report data set: every FIRMA row, on the first.
-    void RaporFirmaAc();
-
-    // ---- report functions and amounts in words (OrtakRapor.cpp) ----
-    // Registers the program's functions with Rapor and answers their calls (at creation).
-    void RaporFonksiyonlariniKaydet();
-    // The answer to one call (name in upper case, arguments); false in *Bulundu (result
-    // unchanged) for a name that is none of ours.
-    QVariant RaporUserFunction(const QString& MethodName, const QVariantList& Params,
-                               bool* Bulundu = nullptr);
-    // "YüzYirmiBeş TL, Elli Kuruş"; below one lira the kuruş part stands after ", ".
-    static QString YaziylaTL(Currency Tutar);
-    // "YüzYirmiBeş, Elli": the same without unit words.
-    static QString YaziylaDoviz(Currency Tutar);
-    // English words with the currency's symbol and sub-unit ("One Hundred Twenty-Five $, Fifty
-    // Cents"); an empty code: no unit words ("One Hundred Twenty-Five , Fifty").
-    static QString YaziylaIngilizce(const QString& DovizKodu, Currency Tutar);
-    // The amount of the report's document (RaporIslemListe) in words; empty when it is closed.
-    QString YAZIYLA_TURKCE();
-    QString YAZIYLA_INGILIZCE();
-
-    // The main window's country table: code → name (empty for an unknown code).
-    std::function<QString(const QString&)> UlkeKodlari;
 
     // The look-up data sets of a bit, for the screens that rebind after a refresh.
     std::vector<fb::FbDataSet*> LookupKumeleri(uint32_t Bit);
-
-private:
-    void CalismaKumesiHazirla(fb::FbDataSet& Ds, const char* Sql, const QString& Tablo = {});
-    void RaporKumesiYayinla(TDataSet& Ds, const QString& Ad);
-    void MemTablolariniTanimla();
-    void ListeDoldurucularininBagla();
-    void DisTicaretDosyalariDoldur(TvxMemData& Tablo, int Tip);
-    void OzelKodTablosuTanimla(TvxMemData& T, int GrupTuru);
-    void KodAciklamaDoldur(TvxMemData& Tablo, const QString& TabloAdi, const QString& KodAlani,
-                           const QString& AdAlani, const QString& Sira,
-                           const MurvaDB::TKriterArray& Kriterler, int Genislik);
-
-    VeriTasarimi::TVeriTAsarimi* fTasarim;
-    std::vector<std::unique_ptr<report::DataSetAdapter>> fRaporKumeleri;
 };
 
 // The module of the running program, the session's (Kitaplik::Oturum().OrtakVeriModulu); nullptr
