@@ -3,6 +3,7 @@
 #include "core/db/MurvaField.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
+#include "modules/common/OrtakBaglama.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 
@@ -59,29 +60,23 @@ const char* const ToplamlarSql =
 const char* const HesapKoduSql =
     "SELECT * FROM MUHFISI WHERE ISLEM_ID = :ISLEMID AND (HESAP_KODU IS NULL OR TRIM(HESAP_KODU) = '')";
 
-// Closes and opens again, so the next read shows the rows as they are now.
-void YenidenAc(fb::FbDataSet& Ds) {
-    if (Ds.Active()) Ds.Close();
-    Ds.Open();
+// The firm-year database of the main window's design; none without a design.
+fb::Database* firmaYiliVeritabani(VeriTasarimi::TVeriTAsarimi* Tasarim) {
+    return Tasarim ? Tasarim->GetDefaultDatabase() : nullptr;
 }
 
 } // namespace
 
 TOrtak::TOrtak(VeriTasarimi::TVeriTAsarimi* FirmaYili, fb::Database* Yonetim, QObject* Owner)
-    : QObject(Owner), Raporlar(FirmaYili ? FirmaYili->GetDefaultDatabase() : nullptr, taOrtak),
-      Secimler(FirmaYili) {
-    fb::Database* db = FirmaYili ? FirmaYili->GetDefaultDatabase() : nullptr;
+    : QObject(Owner), Lookuplar(firmaYiliVeritabani(FirmaYili), taOrtak, Yonetim, taYonetim),
+      Raporlar(firmaYiliVeritabani(FirmaYili), taOrtak), Secimler(FirmaYili) {
+    fb::Database* db = firmaYiliVeritabani(FirmaYili);
     taOrtak.SetDefaultDatabase(db);
     taOrtak.TRParams = fb::Transaction::WriteParams();
     taYonetim.SetDefaultDatabase(Yonetim);
     taYonetim.TRParams = fb::Transaction::ReadParams();
 
-    auto bagla = [&](fb::FbDataSet& ds, const QString& sql) {
-        ds.SetDatabase(db);
-        ds.SetTransaction(&taOrtak);
-        ds.SetUpdateTransaction(&taOrtak);
-        ds.SelectSQL = sql;
-    };
+    auto bagla = [&](fb::FbDataSet& ds, const QString& sql) { OrtakKumesiniBagla(ds, db, taOrtak, sql); };
 #define KV_X(ad, sql) bagla(ad, QString::fromUtf8(sql));
     KV_ORTAK_CALISMA(KV_X)
 #undef KV_X
@@ -98,27 +93,6 @@ TOrtak::TOrtak(VeriTasarimi::TVeriTAsarimi* FirmaYili, fb::Database* Yonetim, QO
     bagla(dsRiskDurumu, QString::fromLatin1(RiskSql));
     bagla(dsToplamlar, QString::fromLatin1(ToplamlarSql));
     bagla(dsHesapKodu, QString::fromLatin1(HesapKoduSql));
-
-#define KV_X(ad, tur)                                                                                        \
-    bagla(ad, QStringLiteral("SELECT * FROM GRUPLAR WHERE GRUP_TURU = %1").arg(tur));                        \
-    so##ad.SetDataSet(&ad);
-    KV_ORTAK_GRUP(KV_X)
-#undef KV_X
-#define KV_X(ad, tur)                                                                                        \
-    bagla(ad, QStringLiteral("SELECT ID, GRUP_KODU, GRUP_ADI FROM GRUPLAR WHERE GRUP_TURU = %1").arg(tur));  \
-    so##ad.SetDataSet(&ad);
-    KV_ORTAK_CARI_OZEL(KV_X)
-#undef KV_X
-#define KV_X(ad, sql)                                                                                        \
-    bagla(ad, QString::fromUtf8(sql));                                                                       \
-    so##ad.SetDataSet(&ad);
-    KV_ORTAK_LISTE(KV_X)
-#undef KV_X
-    // The user list never carries the password column.
-    tbKullanicilar.SetDatabase(Yonetim);
-    tbKullanicilar.SetTransaction(&taYonetim);
-    tbKullanicilar.SelectSQL = QStringLiteral("SELECT KOD, ADI_SOYADI FROM KULLANICILAR");
-    sotbKullanicilar.SetDataSet(&tbKullanicilar);
 }
 
 TOrtak::~TOrtak() {
@@ -142,61 +116,6 @@ Currency TOrtak::CariRiskToplami(const QString& CariKodu) {
         if (!f->IsNull()) toplam += f->AsCurrency();
     }
     return toplam;
-}
-
-std::vector<fb::FbDataSet*> TOrtak::LookupKumeleri(uint32_t Bit) {
-    switch (Bit) {
-    case lbCariIsimListesi:
-        return {&dsCariIsimListesi};
-    case lbOzelKodlar:
-        return {&dsOzelKodlar1, &dsOzelKodlar2, &dsOzelKodlar3, &dsOzelKodlar4, &dsOzelKodlar5,
-                &dsOzelKodlar6, &dsOzelKodlar7, &dsOzelKodlar8, &dsOzelKodlar9, &dsOzelKodlar10};
-    case lbDepolar:
-        return {&dsDepolar};
-    case lbKasaIsimleri:
-        return {&dsKasaIsimleri};
-    case lbBankaIsimleri:
-        return {&dsBankaIsimleri};
-    case lbStokIsimleri:
-        return {&dsStokIsimleri};
-    case lbGiderler:
-        return {&dsGiderler};
-    case lbGelir:
-        return {&dsGelir};
-    case lbUyeGruplar:
-        return {&dsUyeGruplar};
-    case lbCariGruplar:
-        return {&dsCariGruplar};
-    case lbCariBolgeler:
-        return {&dsCariBolgeler};
-    case lbHesapPlaniIsimleri:
-        return {&dsHesapPlaniIsimleri};
-    case lbStokGrupIsimleri:
-        return {&dsStokGrupIsimleri};
-    case lbApartmanGrupIsimleri:
-        return {&dsApartmanGrupIsimleri};
-    case lbSevkiyatTuru:
-        return {&dsSevkiyatTuru};
-    case lbOdemeSekli:
-        return {&dsOdemeSekli};
-    case lbKullanicilar:
-        return {&tbKullanicilar};
-    case lbUyeOzelKodlar:
-        return {&dsUyeOzelOzelKod1, &dsUyeOzelOzelKod2, &dsUyeOzelOzelKod3,
-                &dsUyeOzelOzelKod4, &dsUyeOzelOzelKod5, &dsUyeOzelOzelKod6};
-    case lbCariOzelKodlar:
-        return {&dsCariOzelKod1, &dsCariOzelKod2, &dsCariOzelKod3, &dsCariOzelKod4};
-    default:
-        return {};
-    }
-}
-
-void TOrtak::LookupVerileriniYenile(uint32_t Maske) {
-    // Both transactions read committed rows, so a list opened again sees other users' work.
-    for (int b = 0; b < 19; ++b)
-        if (Maske & (1u << b))
-            for (fb::FbDataSet* ds : LookupKumeleri(1u << b))
-                if (ds->GetDatabase()) YenidenAc(*ds);
 }
 
 } // namespace OrtakIslemler

@@ -4,6 +4,7 @@
 
 #include "core/db/RaporFonksiyonlari.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/OrtakBaglama.h"
 #include "modules/common/OrtakRaporTablolari.h"
 
 namespace OrtakIslemler {
@@ -39,12 +40,7 @@ void Alan(TMemData& T, const char* Ad, TFieldType Tip, int Boyut = 0) {
 
 TOrtakRaporlar::TOrtakRaporlar(fb::Database* Db, fb::Transaction& Ta) {
     RaporFonksiyonlariniKaydet();
-    auto bagla = [&](fb::FbDataSet& ds, const QString& sql) {
-        ds.SetDatabase(Db);
-        ds.SetTransaction(&Ta);
-        ds.SetUpdateTransaction(&Ta);
-        ds.SelectSQL = sql;
-    };
+    auto bagla = [&](fb::FbDataSet& ds, const QString& sql) { OrtakKumesiniBagla(ds, Db, Ta, sql); };
 #define KV_X(ad, isim, sql)                                                                                  \
     bagla(ad, QString::fromUtf8(sql));                                                                       \
     RaporKumesiYayinla(ad, QString::fromUtf8(isim));

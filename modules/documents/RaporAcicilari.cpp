@@ -131,7 +131,7 @@ void RaporUyeHareketleriAc(int UyeNo) {
 
 void RaporIslemListesiAc(int IslemID) {
     TOrtak& o = OrtakVeri();
-    o.LookupVerileriniYenile(lbOzelKodlar); // new special codes print with their names
+    o.Lookuplar.LookupVerileriniYenile(lbOzelKodlar); // new special codes print with their names
     fb::FbDataSet& d = o.Raporlar.RaporIslemListe;
     if (d.Active()) d.Close();
     d.ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(IslemID);

@@ -130,24 +130,25 @@ TEST_F(OrtakTest, RiskTotalCountsOpenAccountPapersAndUninvoicedNotes) {
 TEST_F(OrtakTest, RefreshReopensOnlyTheRequestedLists) {
     Calistir(Db(), {QStringLiteral("DELETE FROM GRUPLAR WHERE GRUP_TURU IN (10, 24)"),
                     QStringLiteral("DELETE FROM DEPO WHERE ID >= 9300")});
-    for (fb::FbDataSet* ds : {&fOrtak->dsOzelKodlar1, &fOrtak->dsCariOzelKod1, &fOrtak->dsDepolar})
+    for (fb::FbDataSet* ds :
+         {&fOrtak->Lookuplar.dsOzelKodlar1, &fOrtak->Lookuplar.dsCariOzelKod1, &fOrtak->Lookuplar.dsDepolar})
         ds->Open();
-    const int depolar = fOrtak->dsDepolar.RecordCount();
+    const int depolar = fOrtak->Lookuplar.dsDepolar.RecordCount();
     Calistir(Db(),
              {QStringLiteral(
                   "INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (9301, 10, 'Y1', 'Yeni')"),
               QStringLiteral(
                   "INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (9302, 24, 'C1', 'Cari')"),
               QStringLiteral("INSERT INTO DEPO (ID, DEPO_KODU, DEPO_ADI) VALUES (9301, 'D9', 'Yeni Depo')")});
-    fOrtak->LookupVerileriniYenile(0);
-    EXPECT_EQ(fOrtak->dsOzelKodlar1.RecordCount(), 0) << "nothing reopened";
-    fOrtak->LookupVerileriniYenile(262146); // document special codes and account special codes
-    EXPECT_EQ(fOrtak->dsOzelKodlar1.RecordCount(), 1);
-    EXPECT_EQ(fOrtak->dsCariOzelKod1.RecordCount(), 1);
-    EXPECT_EQ(fOrtak->dsCariOzelKod1.FieldCount(), 3);
-    EXPECT_EQ(fOrtak->dsDepolar.RecordCount(), depolar) << "the stores were not asked for";
-    fOrtak->LookupVerileriniYenile(lbDepolar);
-    EXPECT_EQ(fOrtak->dsDepolar.RecordCount(), depolar + 1);
+    fOrtak->Lookuplar.LookupVerileriniYenile(0);
+    EXPECT_EQ(fOrtak->Lookuplar.dsOzelKodlar1.RecordCount(), 0) << "nothing reopened";
+    fOrtak->Lookuplar.LookupVerileriniYenile(262146); // document special codes and account special codes
+    EXPECT_EQ(fOrtak->Lookuplar.dsOzelKodlar1.RecordCount(), 1);
+    EXPECT_EQ(fOrtak->Lookuplar.dsCariOzelKod1.RecordCount(), 1);
+    EXPECT_EQ(fOrtak->Lookuplar.dsCariOzelKod1.FieldCount(), 3);
+    EXPECT_EQ(fOrtak->Lookuplar.dsDepolar.RecordCount(), depolar) << "the stores were not asked for";
+    fOrtak->Lookuplar.LookupVerileriniYenile(lbDepolar);
+    EXPECT_EQ(fOrtak->Lookuplar.dsDepolar.RecordCount(), depolar + 1);
     Calistir(Db(), {QStringLiteral("DELETE FROM GRUPLAR WHERE ID IN (9301, 9302)"),
                     QStringLiteral("DELETE FROM DEPO WHERE ID = 9301")});
 }

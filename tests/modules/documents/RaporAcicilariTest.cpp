@@ -233,15 +233,15 @@ TEST_F(RaporAcicilari, DocumentHeaderWithFreshSpecialCodes) {
                     QStringLiteral(
                         "INSERT INTO ISLEMLISTE (ID, ISLEM_ID, ISLEM_KODU, BELGE_NO) VALUES (99005, 99001, "
                         "13, 'RF-9')")});
-    fOrtak->dsOzelKodlar1.Open();
-    const int once = fOrtak->dsOzelKodlar1.RecordCount();
+    fOrtak->Lookuplar.dsOzelKodlar1.Open();
+    const int once = fOrtak->Lookuplar.dsOzelKodlar1.RecordCount();
     Calistir(Db(),
              {QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (99002, 10, "
                              "'YENİ', 'Yeni kod')")});
     RaporIslemListesiAc(99001);
     EXPECT_EQ(Tablo(fOrtak->Raporlar.RaporIslemListe, {"BELGE_NO"}), QStringList({QStringLiteral("RF-9")}));
-    fOrtak->dsOzelKodlar1.FetchAll();
-    EXPECT_EQ(fOrtak->dsOzelKodlar1.RecordCount(), once + 1);
+    fOrtak->Lookuplar.dsOzelKodlar1.FetchAll();
+    EXPECT_EQ(fOrtak->Lookuplar.dsOzelKodlar1.RecordCount(), once + 1);
     fOrtak->Raporlar.RaporIslemListe.Close();
     Calistir(Db(), {QStringLiteral("DELETE FROM ISLEMLISTE WHERE ISLEM_ID = 99001")});
 }
