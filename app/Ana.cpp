@@ -468,7 +468,7 @@ void TAna::AnaFormuYukle() {
             fOrtak = std::make_unique<OrtakIslemler::TOrtak>(&fTasarim, fYonetim);
             OrtakIslemler::Ortak = fOrtak.get();
             // The reports' country names come from the program's code list.
-            fOrtak->UlkeKodlari = [](const QString& Kod) {
+            fOrtak->Raporlar.UlkeKodlari = [](const QString& Kod) {
                 bool sayi = false;
                 const int n = Kod.toInt(&sayi);
                 return sayi ? EFaturaKaynaklari::UlkeAdi(n) : QString();
@@ -569,7 +569,7 @@ void TAna::FormShow() {
     if (QScreen* ekran = screen()) setGeometry(ekran->availableGeometry());
     showMaximized();
     try {
-        if (fOrtak) fOrtak->RaporFirmaAc();
+        if (fOrtak) fOrtak->Raporlar.RaporFirmaAc();
     } catch (const std::exception&) {
         // reports then print without the firm's data
     }

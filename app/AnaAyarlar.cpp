@@ -60,13 +60,13 @@ void TAna::AyarlarEkraniniOlustur() {
         const THesapKoduSonucu r = ::YeniHesapSor(Kod);
         if (!r.Basarili) return false;
         Kod = r.HesapKodu;
-        if (fOrtak) fOrtak->memHesapPlaniniTekrarDoldur();
+        if (fOrtak) fOrtak->Secimler.memHesapPlaniniTekrarDoldur();
         return true;
     };
     fHesapSecici->HesapDuzeltSor = [this](QString& Kod) {
         const THesapKoduSonucu r = ::HesapDuzeltSor(Kod);
         if (!r.Basarili) return false;
-        if (fOrtak) fOrtak->memHesapPlaniniTekrarDoldur();
+        if (fOrtak) fOrtak->Secimler.memHesapPlaniniTekrarDoldur();
         return true;
     };
     fKomutlar->OzelKomutAyarla(QStringLiteral("actEFATURA_KullaniciSorgulama"),

@@ -15,8 +15,8 @@ void TAnaHesapSecici::HesapBulFunction(const QString& HesapKodu, VxHesapPlaniHes
     Bilgi.HesapKodu = HesapKodu;
     Bilgi.Bulundu = false;
     OrtakIslemler::TOrtak* ortak = fAna.Ortak();
-    if (!ortak || !ortak->memHesapBul.Active()) return;
-    TvxMemData& t = ortak->memHesapBul;
+    if (!ortak || !ortak->Secimler.memHesapBul.Active()) return;
+    TvxMemData& t = ortak->Secimler.memHesapBul;
     if (t.IsEmpty()) t.Doldur();
     t.DisableControls();
     const TScopeGuard ac([&t] { t.EnableControls(); });
@@ -47,7 +47,7 @@ void TAnaHesapSecici::HesapListesi(uint8_t Defter, TvxFilterHesapKoduProperties*
 void TAnaHesapSecici::HesapListesiBagla(TvxFilterHesapKoduProperties* P) {
     OrtakIslemler::TOrtak* ortak = fAna.Ortak();
     if (!P || !ortak) return;
-    P->ListSource = &ortak->memHesapPlani;
+    P->ListSource = &ortak->Secimler.memHesapPlani;
     P->KeyFieldNames = QStringLiteral("HesapKodu");
     P->ListFieldNames = QStringLiteral("HesapKodu;HesapAdi");
     P->ListFieldIndex = 0;
@@ -63,7 +63,7 @@ void TAnaHesapSecici::HesapListesiBagla(TvxFilterHesapKoduProperties* P) {
         ad->AlanAdi = QStringLiteral("HesapAdi");
         ad->FiltreTipi = lftKelimelerinTamami;
     }
-    ortak->memHesapPlani.FilterBagla(P);
+    ortak->Secimler.memHesapPlani.FilterBagla(P);
 }
 
 void TAnaHesapSecici::HesapKoduDugmesi(TcxCustomEdit* Editor, int DugmeIndeksi, int DegisiklikOlayi) {

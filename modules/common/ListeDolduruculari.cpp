@@ -96,11 +96,11 @@ void DilBasliklariniAyarla(IDilBasligi* Oge, int DilKodu, TMemData& Diller) {
 }
 
 void DilListesiDoldur(IResimliListe* Liste) {
-    DilListesiDoldur(Liste, Ortak->memYabanciDiller);
+    DilListesiDoldur(Liste, Ortak->Secimler.memYabanciDiller);
 }
 
 void DilBasliklariniAyarla(IDilBasligi* Oge, int DilKodu) {
-    DilBasliklariniAyarla(Oge, DilKodu, Ortak->memYabanciDiller);
+    DilBasliklariniAyarla(Oge, DilKodu, Ortak->Secimler.memYabanciDiller);
 }
 
 int HesapPlaniTuru(const QString& Kod, const QString& SonrakiKod) {

@@ -1,28 +1,22 @@
 #pragma once
 // The one shared data module of the running program: working data sets that the common routines
-// point at SQL of their own, the look-up lists every screen binds to, the report object with the
-// named data sets the printed documents read, and the self-filling memory tables of the editors.
+// point at SQL of their own, the look-up lists every screen binds to (its look-up part, Lookuplar),
+// the report object with the named data sets the printed documents read (its report part,
+// Raporlar), and the self-filling memory tables of the editors (its editors' part, Secimler).
 // The main window makes it once the firm-year database is open (the session's, OrtakIslemler::Ortak)
 // and frees it last.
 // Every data set reads the firm-year database through taOrtak; the user list reads the
 // management database through taYonetim.
-#include "core/db/Kriterler.h"
-#include "core/lib/Numaralandirmalar.h"
+#include "modules/common/OrtakLookuplar.h"
+#include "modules/common/OrtakRaporlar.h"
+#include "modules/common/OrtakSecimTablolari.h"
 #include "platform/data/DataSet.h"
-#include "platform/data/MemData.h"
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/Transaction.h"
-#include "platform/report/DataSetAdapter.h"
-#include "platform/report/Report.h"
 #include "platform/types/Currency.h"
 
 #include <QObject>
 #include <QString>
-#include <QVariant>
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <vector>
 
 namespace VeriTasarimi {
 class TVeriTAsarimi;
@@ -60,82 +54,7 @@ namespace OrtakIslemler {
                 "FROM AJANDA")                                                                               \
     X(dsKarZararHesapla, "")
 
-// Look-up data sets, each with its data source so<name without "ds">.
-#define KV_ORTAK_GRUP(X)                                                                                     \
-    X(dsOzelKodlar1, 10) X(dsOzelKodlar2, 13) X(dsOzelKodlar3, 14) X(dsOzelKodlar4, 15)                      \
-    X(dsOzelKodlar5, 56) X(dsOzelKodlar6, 57) X(dsOzelKodlar7, 58) X(dsOzelKodlar8, 59)                      \
-    X(dsOzelKodlar9, 60) X(dsOzelKodlar10, 61)                                                               \
-    X(dsUyeOzelOzelKod1, 18) X(dsUyeOzelOzelKod2, 19) X(dsUyeOzelOzelKod3, 20)                               \
-    X(dsUyeOzelOzelKod4, 21) X(dsUyeOzelOzelKod5, 22) X(dsUyeOzelOzelKod6, 23)                               \
-    X(dsCariGruplar, 1) X(dsCariBolgeler, 5) X(dsStokGrupIsimleri, 2) X(dsApartmanGrupIsimleri, 44)          \
-    X(dsSevkiyatTuru, 49) X(dsOdemeSekli, 50)
-
-#define KV_ORTAK_CARI_OZEL(X) X(dsCariOzelKod1, 24) X(dsCariOzelKod2, 25) X(dsCariOzelKod3, 26) X(dsCariOzelKod4, 27)
-
-#define KV_ORTAK_LISTE(X)                                                                                    \
-    X(dsUyeGruplar, "SELECT * FROM GRUPLAR WHERE GRUP_TURU IN (18, 19, 20, 21, 22, 23, 55)")                 \
-    X(dsCariIsimListesi, "SELECT ID, KODU, UNVANI, CEP_TELEFONU1, IS_TELEFONU1, FAKS1, FIRMA_YETKILISI, "    \
-                         "MUHASEBE_YETKILISI, COALESCE(ADRES1, '') || ' ' || COALESCE(ADRES2, '') || ' ' || "\
-                         "COALESCE(ADRES_ILILCE, '') AS ADRESI, ADRES_ILILCE, BOLGESI, WEB, EPOSTA, "        \
-                         "VERGI_DAIRESI, VERGI_NO_TCNO FROM CARI")                                           \
-    X(dsKasaIsimleri, "SELECT * FROM KASA")                                                                  \
-    X(dsBankaIsimleri, "SELECT ID, GRUP_KODU, KODU, HESAP_NO_IBAN, BANKA_ADI, SUBE_KODU_ADI, HESAP_TIPI, "   \
-                       "MUHASEBE_KODU, RUMUZ, PARA_BIRIMI, MUSTERI_TEMSILCISI, TELEFON1, TELEFON2, FAKS1, "  \
-                       "FAKS2, COALESCE(BANKA_ADI, '') || ' ' || COALESCE(SUBE_KODU_ADI, '') || ' ' || "     \
-                       "COALESCE(HESAP_NO_IBAN, '') AS HESAPTAMADI FROM BANKALAR")                           \
-    X(dsDepolar, "SELECT ID, DEPO_KODU, DEPO_ADI, DEPO_ADRESI FROM DEPO")                                    \
-    X(dsStokIsimleri, "SELECT ID, STOK_KODU, STOK_ADI, BARKOD, BIRIM, ALISKDVORAN, SATISKDVORAN, "           \
-                      "TL_ALIS_FIYATI, TL_PAR_SATIS_FIYATI, DOVIZ_CINSI, DOVIZ_ALIS_FIYATI, "                \
-                      "DOVIZ_PER_SATIS_FIYATI, MIADI, GRUP_KODU, MUHASEBE_ALIS_KDV, MUHASEBE_SATIS_KDV "     \
-                      "FROM STOK")                                                                           \
-    X(dsHesapPlani, "SELECT * FROM HESAPPLANI ORDER BY KOD")                                                 \
-    X(dsHesapPlaniIsimleri, "SELECT ID, KOD, ADI FROM HESAPPLANI")                                           \
-    X(dsGiderler, "SELECT * FROM GIDER")                                                                     \
-    X(dsGelir, "SELECT * FROM GELIR")
-
-// Report data sets over tables and views, with the names designs use.
-#define KV_ORTAK_RAPOR(X)                                                                                    \
-    X(RaporIslem, "İşlemler Tablosu", "SELECT * FROM V_ISLEMLER")                                            \
-    X(RaporCari, "Cari Hesap", "SELECT * FROM CARI")                                                         \
-    X(RaporCari2, "Cari Hesap 2", "SELECT * FROM CARI")                                                      \
-    X(RaporBanka, "Banka Hesabı", "SELECT * FROM BANKALAR")                                                  \
-    X(RaporBanka2, "Banka Hesabı 2", "SELECT * FROM BANKALAR")                                               \
-    X(RaporKasa, "Kasa Hesabı", "SELECT * FROM KASA")                                                        \
-    X(RaporKasa2, "Kasa Hesabı 2", "SELECT * FROM KASA")                                                     \
-    X(RaporGrup, "Grup Hesapları", "SELECT * FROM GRUPLAR")                                                  \
-    X(RaporGider, "Gider Hesapları", "SELECT * FROM GIDER")                                                  \
-    X(RaporGelir, "Gelir Hesapları", "SELECT * FROM GELIR")                                                  \
-    X(RaporFirma, "Firma Bilgileri", "SELECT * FROM FIRMA")                                                  \
-    X(RaporUyeBilgileri, "Üye Bilgileri", "SELECT * FROM UYE")                                               \
-    X(RaporUyeHareketleri, "Üye Hareketleri", "SELECT * FROM ISLEMLER")                                      \
-    X(RaporKambiyo, "Kambiyo", "SELECT K.*, (SELECT FIRST 1 C.UNVANI FROM CARI C WHERE C.KODU = K.CARI_KOD) " \
-                               "AS CARI_UNVANI FROM KAMBIYO K")                                              \
-    X(dsServis, "Servis Formu", "SELECT * FROM TS_SERVIS")                                                   \
-    X(dsUrunDetaylari, "Ürün Detayları", "SELECT * FROM TS_URUN")
 // clang-format on
-
-// Bits of LookupVerileriniYenile: which look-up lists to read again.
-enum TLookupBiti : uint32_t {
-    lbCariIsimListesi = 1u << 0,
-    lbOzelKodlar = 1u << 1,
-    lbDepolar = 1u << 2,
-    lbKasaIsimleri = 1u << 3,
-    lbBankaIsimleri = 1u << 4,
-    lbStokIsimleri = 1u << 5,
-    lbGiderler = 1u << 6,
-    lbGelir = 1u << 7,
-    lbUyeGruplar = 1u << 8,
-    lbCariGruplar = 1u << 9,
-    lbCariBolgeler = 1u << 10,
-    lbHesapPlaniIsimleri = 1u << 11,
-    lbStokGrupIsimleri = 1u << 12,
-    lbApartmanGrupIsimleri = 1u << 13,
-    lbSevkiyatTuru = 1u << 14,
-    lbOdemeSekli = 1u << 15,
-    lbKullanicilar = 1u << 16,
-    lbUyeOzelKodlar = 1u << 17,
-    lbCariOzelKodlar = 1u << 18,
-};
 
 class TOrtak : public QObject {
 public:
@@ -156,103 +75,17 @@ public:
     // Aggregates with parameters (fixed text).
     fb::FbDataSet dsCariBakiyeBul, dsUyeBakiyeBul, dsRiskDurumu, dsToplamlar, dsHesapKodu;
 
-#define KV_X(ad, ...)                                                                                        \
-    fb::FbDataSet ad;                                                                                        \
-    TDataSource so##ad;
-    KV_ORTAK_GRUP(KV_X)
-    KV_ORTAK_CARI_OZEL(KV_X)
-    KV_ORTAK_LISTE(KV_X)
-#undef KV_X
-    fb::FbDataSet tbKullanicilar;
-    TDataSource sotbKullanicilar;
+    // The look-up lists and their refresh.
+    TOrtakLookuplar Lookuplar;
 
-    // The report object and its data sets.
-    report::Report Rapor;
-#define KV_X(ad, ...) fb::FbDataSet ad;
-    KV_ORTAK_RAPOR(KV_X)
-#undef KV_X
-    fb::FbDataSet RaporIslemListe;      // one document by :ISLEMID, with its currency texts
-    fb::FbDataSet vbKalanAlinanSiparis; // received-order lines still to ship (:ISLEMID; null: all)
-    QString RaporTarihAraligi; // the printed period the screen sets ("01.01.2024 - 31.01.2024"); empty: none
-    TMemData RaporKambiyoMem, memYevmiyeKaydi, memStok, memKDVToplam, memOTVToplam, memKDVOranDagilimi,
-        memCariBakiye, memCariAdres, memDegerler, memCek, memSenet, RaporMemBelge, memTaksit, memUrunler,
-        memUyeBakiyeListesi;
+    // The report object, its data sets and memory tables, the report functions.
+    TOrtakRaporlar Raporlar;
+    // The editors' memory tables and their fillers.
+    TOrtakSecimTablolari Secimler;
 
-    // Memory tables of the editors.
-    TvxMemData memBankaSecim, memOzelKod1, memOzelKod2, memOzelKod3, memOzelKod4, memOzelKod5, memOzelKod6,
-        memOzelKod7, memOzelKod8, memOzelKod9, memOzelKod10, memPlasiyer, memDepo, memIthalat, memIhracat,
-        memHesapPlani, memHesapBul, memYabanciDiller, memDovizCinsi, memEnvanter_Silinip_Atilacak;
-    TDataSource soBankaSecim, soPlasiyer, soDepo, soHesapPlani, soYabanciDiller;
-
-    // Fillers (sender only) and the general one behind the special-code tables.
-    void memBankaSecimDoldur(TvxMemData* Sender);
-    void memDepoDoldur(TvxMemData* Sender);
-    void YabanciDilleriYaz();
-    void memPlasiyerDoldur(TvxMemData* Sender);
-    void memOzelKodDoldur(TvxMemData* Tablo, int GrupTuru);
-    // The currencies 0-19 with their codes.
-    void DovizCinsleriDoldur();
-    // Refills the editors' table of the group kind (banks, document special codes 1 to 10).
-    void memGrupTurleriniGuncelle(TGrupTuru GrupTuru);
-    // The chart of accounts with each code's kind (HesapTuru), once; its copy memHesapBul.
-    void memHesapPlaniDoldur(TvxMemData* Sender);
-    void memHesapPlaniniTekrarDoldur();
-    // The open import and export files, newest first.
-    void memIthalatDoldur(TvxMemData* Sender);
-    void memIhracatDoldur(TvxMemData* Sender);
-    // Calculated fields.
-    void memEnvanter_Silinip_AtilacakCalcFields(TDataSet* DataSet);
-    void RaporCariCalcFields(TDataSet* DataSet);
-
-    // The country's name from the main window's country table; "TÜRKİYE" for an unknown code.
-    QString UlkeAdiBul(const QString& UlkeKodu) const;
-    static QString BulDegistir(const QString& Metin, const QString& Aranan, const QString& Yeni);
     // The open account, the cheques and notes in hand, at the bank and given, and the dispatch
     // notes not yet invoiced; 0 for an unknown account.
     Currency CariRiskToplami(const QString& CariKodu);
-    // Reads again the look-up lists of the bits set (TLookupBiti); open or not, each requested
-    // list shows the current rows afterwards.
-    void LookupVerileriniYenile(uint32_t Maske);
-    // The firm report data set: every FIRMA row, on the first.
-    void RaporFirmaAc();
-
-    // ---- report functions and amounts in words (OrtakRapor.cpp) ----
-    // Registers the program's functions with Rapor and answers their calls (at creation).
-    void RaporFonksiyonlariniKaydet();
-    // The answer to one call (name in upper case, arguments); false in *Bulundu (result
-    // unchanged) for a name that is none of ours.
-    QVariant RaporUserFunction(const QString& MethodName, const QVariantList& Params,
-                               bool* Bulundu = nullptr);
-    // "YüzYirmiBeş TL, Elli Kuruş"; below one lira the kuruş part stands after ", ".
-    static QString YaziylaTL(Currency Tutar);
-    // "YüzYirmiBeş, Elli": the same without unit words.
-    static QString YaziylaDoviz(Currency Tutar);
-    // English words with the currency's symbol and sub-unit ("One Hundred Twenty-Five $, Fifty
-    // Cents"); an empty code: no unit words ("One Hundred Twenty-Five , Fifty").
-    static QString YaziylaIngilizce(const QString& DovizKodu, Currency Tutar);
-    // The amount of the report's document (RaporIslemListe) in words; empty when it is closed.
-    QString YAZIYLA_TURKCE();
-    QString YAZIYLA_INGILIZCE();
-
-    // The main window's country table: code → name (empty for an unknown code).
-    std::function<QString(const QString&)> UlkeKodlari;
-
-    // The look-up data sets of a bit, for the screens that rebind after a refresh.
-    std::vector<fb::FbDataSet*> LookupKumeleri(uint32_t Bit);
-
-private:
-    void CalismaKumesiHazirla(fb::FbDataSet& Ds, const char* Sql, const QString& Tablo = {});
-    void RaporKumesiYayinla(TDataSet& Ds, const QString& Ad);
-    void MemTablolariniTanimla();
-    void ListeDoldurucularininBagla();
-    void DisTicaretDosyalariDoldur(TvxMemData& Tablo, int Tip);
-    void OzelKodTablosuTanimla(TvxMemData& T, int GrupTuru);
-    void KodAciklamaDoldur(TvxMemData& Tablo, const QString& TabloAdi, const QString& KodAlani,
-                           const QString& AdAlani, const QString& Sira,
-                           const MurvaDB::TKriterArray& Kriterler, int Genislik);
-
-    VeriTasarimi::TVeriTAsarimi* fTasarim;
-    std::vector<std::unique_ptr<report::DataSetAdapter>> fRaporKumeleri;
 };
 
 // The module of the running program, the session's (Kitaplik::Oturum().OrtakVeriModulu); nullptr

@@ -1,8 +1,8 @@
-// The shared module's fillers of the currency, chart-of-accounts and import/export file lists,
-// and the refresh of the group-code tables.
+// The shared module's editors' part: the fillers of the currency, chart-of-accounts and
+// import/export file lists, and the refresh of the group-code tables.
 #include "core/db/ZIZTablo.h"
 #include "modules/common/ListeDolduruculari.h"
-#include "modules/common/Ortak.h"
+#include "modules/common/OrtakSecimTablolari.h"
 
 namespace OrtakIslemler {
 
@@ -36,20 +36,20 @@ void Bosalt(TMemData& T) {
 
 } // namespace
 
-void TOrtak::ListeDoldurucularininBagla() {
+void TOrtakSecimTablolari::ListeDoldurucularininBagla() {
     memHesapPlani.OnDoldur = [this](TvxMemData* s) { memHesapPlaniDoldur(s); };
     memIthalat.OnDoldur = [this](TvxMemData* s) { memIthalatDoldur(s); };
     memIhracat.OnDoldur = [this](TvxMemData* s) { memIhracatDoldur(s); };
 }
 
-void TOrtak::DovizCinsleriDoldur() {
+void TOrtakSecimTablolari::DovizCinsleriDoldur() {
     Bosalt(memDovizCinsi);
     for (int i = 0; i < DovizCinsiAdedi; ++i)
         memDovizCinsi.AppendRecord({Variant(i), Variant(DovizKoduMetni(i))});
     memDovizCinsi.First();
 }
 
-void TOrtak::memGrupTurleriniGuncelle(TGrupTuru GrupTuru) {
+void TOrtakSecimTablolari::memGrupTurleriniGuncelle(TGrupTuru GrupTuru) {
     if (GrupTuru == gtBanka) {
         memBankaSecimDoldur(&memBankaSecim);
         return;
@@ -64,7 +64,7 @@ void TOrtak::memGrupTurleriniGuncelle(TGrupTuru GrupTuru) {
         if (tur == GrupTuru) memOzelKodDoldur(tablo, tur);
 }
 
-void TOrtak::memHesapPlaniDoldur(TvxMemData*) {
+void TOrtakSecimTablolari::memHesapPlaniDoldur(TvxMemData*) {
     if (memHesapPlani.Active() && !memHesapPlani.IsEmpty()) return;
     Bosalt(memHesapPlani);
     TKontrollerDurgun durgun({&memHesapPlani, &memHesapBul});
@@ -89,11 +89,11 @@ void TOrtak::memHesapPlaniDoldur(TvxMemData*) {
     memHesapBul.First();
 }
 
-void TOrtak::memHesapPlaniniTekrarDoldur() {
+void TOrtakSecimTablolari::memHesapPlaniniTekrarDoldur() {
     memHesapPlani.Doldur(true);
 }
 
-void TOrtak::DisTicaretDosyalariDoldur(TvxMemData& Tablo, int Tip) {
+void TOrtakSecimTablolari::DisTicaretDosyalariDoldur(TvxMemData& Tablo, int Tip) {
     if (Tablo.Active()) Tablo.Close();
     Bosalt(Tablo);
     TKontrollerDurgun durgun({&Tablo});
@@ -113,11 +113,11 @@ void TOrtak::DisTicaretDosyalariDoldur(TvxMemData& Tablo, int Tip) {
     Tablo.First();
 }
 
-void TOrtak::memIthalatDoldur(TvxMemData*) {
+void TOrtakSecimTablolari::memIthalatDoldur(TvxMemData*) {
     DisTicaretDosyalariDoldur(memIthalat, 0);
 }
 
-void TOrtak::memIhracatDoldur(TvxMemData*) {
+void TOrtakSecimTablolari::memIhracatDoldur(TvxMemData*) {
     DisTicaretDosyalariDoldur(memIhracat, 1);
 }
 

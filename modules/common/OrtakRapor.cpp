@@ -44,18 +44,18 @@ Currency para(double x) {
 
 } // namespace
 
-QString TOrtak::YaziylaTL(Currency Tutar) {
+QString TOrtakRaporlar::YaziylaTL(Currency Tutar) {
     return birimliMetin(Tutar, QStringLiteral("TL"), QStringLiteral("Kuruş"), false);
 }
 
-QString TOrtak::YaziylaDoviz(Currency Tutar) {
+QString TOrtakRaporlar::YaziylaDoviz(Currency Tutar) {
     const Currency yuvarlak = Donusumler::OndalikYuvarla(2, Tutar);
     QString r = Cevirmeler::TutarLiraKurusMetni(yuvarlak);
     if (yuvarlak.trunc() == 0 && yuvarlak.raw() % 10000 != 0) r.prepend(QStringLiteral(", "));
     return r;
 }
 
-QString TOrtak::YaziylaIngilizce(const QString& DovizKodu, Currency Tutar) {
+QString TOrtakRaporlar::YaziylaIngilizce(const QString& DovizKodu, Currency Tutar) {
     if (DovizKodu.isEmpty()) return birimliMetin(Tutar, {}, {}, true).trimmed();
     const Cevirmeler::TParaBilgisi para = Cevirmeler::ParaBilgisiAl(DovizKodu);
     QString altBirim = para.Ondalik;
@@ -70,7 +70,7 @@ QString TOrtak::YaziylaIngilizce(const QString& DovizKodu, Currency Tutar) {
     return birimliMetin(Tutar, para.Simge, altBirim, true);
 }
 
-QString TOrtak::YAZIYLA_TURKCE() {
+QString TOrtakRaporlar::YAZIYLA_TURKCE() {
     if (!RaporIslemListe.Active()) return {};
     if (RaporIslemListe.FieldByName(QStringLiteral("ORJINAL_DOVIZ"))->AsInteger() != 0)
         return YaziylaDoviz(RaporIslemListe.FieldByName(QStringLiteral("DOVIZ_TUTAR"))->AsCurrency()) + u' ' +
@@ -78,7 +78,7 @@ QString TOrtak::YAZIYLA_TURKCE() {
     return YaziylaTL(RaporIslemListe.FieldByName(QStringLiteral("TUTAR"))->AsCurrency());
 }
 
-QString TOrtak::YAZIYLA_INGILIZCE() {
+QString TOrtakRaporlar::YAZIYLA_INGILIZCE() {
     if (!RaporIslemListe.Active()) return {};
     if (RaporIslemListe.FieldByName(QStringLiteral("ORJINAL_DOVIZ"))->AsInteger() != 0)
         return YaziylaIngilizce({},
@@ -88,7 +88,7 @@ QString TOrtak::YAZIYLA_INGILIZCE() {
            Kitaplik::CalismaDegerleri().YerelParaBirimi;
 }
 
-QVariant TOrtak::RaporUserFunction(const QString& MethodName, const QVariantList& p, bool* Bulundu) {
+QVariant TOrtakRaporlar::RaporUserFunction(const QString& MethodName, const QVariantList& p, bool* Bulundu) {
     if (Bulundu) *Bulundu = true;
     const QString ad = MethodName.toUpper();
     // Where the data module answers otherwise than the print preview's functions.
@@ -107,7 +107,7 @@ QVariant TOrtak::RaporUserFunction(const QString& MethodName, const QVariantList
     return RaporFonksiyonlari::AktifRaporUserFunction(ad, p, Bulundu);
 }
 
-void TOrtak::RaporFonksiyonlariniKaydet() {
+void TOrtakRaporlar::RaporFonksiyonlariniKaydet() {
     for (const RaporFonksiyonlari::TRaporFonksiyonu& f : RaporFonksiyonlari::OrtakFonksiyonlari())
         Rapor.addFunction(f.Bildirim, f.Kategori, f.Aciklama);
     Rapor.OnUserFunction = [this](const QString& ad, const QVariantList& args) {
@@ -115,11 +115,11 @@ void TOrtak::RaporFonksiyonlariniKaydet() {
     };
     // The print preview's functions of the same names answer through the running module.
     RaporFonksiyonlari::TRaporKaynaklari& k = RaporFonksiyonlari::Kaynaklar();
-    k.YaziylaTurkce = [] { return Ortak ? Ortak->YAZIYLA_TURKCE() : QString(); };
-    k.YaziylaIngilizce = [] { return Ortak ? Ortak->YAZIYLA_INGILIZCE() : QString(); };
+    k.YaziylaTurkce = [] { return Ortak ? Ortak->Raporlar.YAZIYLA_TURKCE() : QString(); };
+    k.YaziylaIngilizce = [] { return Ortak ? Ortak->Raporlar.YAZIYLA_INGILIZCE() : QString(); };
     if (!k.UlkeAdiBul)
         k.UlkeAdiBul = [](int Kod) {
-            return Ortak ? Ortak->UlkeAdiBul(QString::number(Kod)) : QStringLiteral("TÜRKİYE");
+            return Ortak ? Ortak->Raporlar.UlkeAdiBul(QString::number(Kod)) : QStringLiteral("TÜRKİYE");
         };
 }
 

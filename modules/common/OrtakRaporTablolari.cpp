@@ -1,6 +1,6 @@
 #include "modules/common/OrtakRaporTablolari.h"
 
-#include "modules/common/Ortak.h"
+#include "modules/common/OrtakRaporlar.h"
 #include "platform/data/MemData.h"
 
 namespace OrtakIslemler {
@@ -31,7 +31,7 @@ void alan(TMemData& T, const char* Ad, TFieldType Tip, int Boyut = 0) {
 
 } // namespace
 
-void BelgeRaporTablolariniTanimla(TOrtak& O) {
+void BelgeRaporTablolariniTanimla(TOrtakRaporlar& O, fb::Database* Db, fb::Transaction& Ta) {
     TMemData& s = O.memStok;
     alan(s, "StokKodu", ftString);
     alan(s, "StokAdi", ftString, 75);
@@ -103,8 +103,8 @@ void BelgeRaporTablolariniTanimla(TOrtak& O) {
         alan(b, f, ftCurrency);
     alan(b, "BakiyeTuru", ftString);
 
-    O.vbKalanAlinanSiparis.SetDatabase(O.dsIslem.GetDatabase());
-    O.vbKalanAlinanSiparis.SetTransaction(&O.taOrtak);
+    O.vbKalanAlinanSiparis.SetDatabase(Db);
+    O.vbKalanAlinanSiparis.SetTransaction(&Ta);
     O.vbKalanAlinanSiparis.SelectSQL = QString::fromLatin1(KalanAlinanSiparisSql);
 }
 

@@ -85,7 +85,7 @@ void BelgeSatirRaporVerileri(fb::FbDataSet& Veri, int IslemID, int IslemKodu, bo
     TOrtak& o = OrtakVeri();
     const bool resimler = (IslemKodu >= 15 && IslemKodu <= 18) || ResimlerGelsin;
 
-    fb::FbDataSet& siparis = o.vbKalanAlinanSiparis;
+    fb::FbDataSet& siparis = o.Raporlar.vbKalanAlinanSiparis;
     if (siparis.Active()) siparis.Close();
     siparis.ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(IslemID);
     VeriKumesiAc(siparis);
@@ -95,7 +95,7 @@ void BelgeSatirRaporVerileri(fb::FbDataSet& Veri, int IslemID, int IslemKodu, bo
     Veri.SelectSQL = QStringLiteral("SELECT * FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID");
     Veri.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
     VeriKumesiAc(Veri);
-    TMemData& m = o.memStok;
+    TMemData& m = o.Raporlar.memStok;
     bosalt(m);
 
     auto v = [&](const char* ad) { return Veri.FieldByName(QString::fromLatin1(ad)); };
@@ -253,7 +253,7 @@ void BelgeSatirRaporVerileri(fb::FbDataSet& Veri, int IslemID, int IslemKodu, bo
 
 void RaporDegerleriDoldur(int IslemID) {
     TOrtak& o = OrtakVeri();
-    TMemData& m = o.memDegerler;
+    TMemData& m = o.Raporlar.memDegerler;
     bosalt(m);
     TSorgu q(QStringLiteral("SELECT * FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID"));
     q->ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
@@ -273,17 +273,20 @@ void RaporDegerleriDoldur(int IslemID) {
             yaz("TutarDovizCinsi")->SetAsString(kod);
             yaz("DovizKarsiligi")->SetAsCurrency(para("BORC") + para("ALACAK"));
             yaz("DovizKarsiligiDovizCinsi")->SetAsString(QStringLiteral("TL"));
-            yaz("YaziylaTurkce")->SetAsString(metinSinirla(TOrtak::YaziylaDoviz(tutar) + u' ' + kod, 150));
-            yaz("YaziylaIngilizce")->SetAsString(metinSinirla(TOrtak::YaziylaIngilizce(kod, tutar), 150));
+            yaz("YaziylaTurkce")
+                ->SetAsString(metinSinirla(TOrtakRaporlar::YaziylaDoviz(tutar) + u' ' + kod, 150));
+            yaz("YaziylaIngilizce")
+                ->SetAsString(metinSinirla(TOrtakRaporlar::YaziylaIngilizce(kod, tutar), 150));
         } else {
             const Currency tutar = para("BORC") + para("ALACAK") + para("KDV_TUTAR");
             yaz("Tutar")->SetAsCurrency(tutar);
             yaz("TutarDovizCinsi")->SetAsString(QStringLiteral("TL"));
             yaz("DovizKarsiligi")->SetAsCurrency(para("DOVIZLI_BORC") + para("DOVIZLI_ALACAK"));
             yaz("DovizKarsiligiDovizCinsi")->SetAsString(kod);
-            yaz("YaziylaTurkce")->SetAsString(metinSinirla(TOrtak::YaziylaTL(tutar), 150));
+            yaz("YaziylaTurkce")->SetAsString(metinSinirla(TOrtakRaporlar::YaziylaTL(tutar), 150));
             yaz("YaziylaIngilizce")
-                ->SetAsString(metinSinirla(TOrtak::YaziylaIngilizce(QStringLiteral("TRY"), tutar), 150));
+                ->SetAsString(
+                    metinSinirla(TOrtakRaporlar::YaziylaIngilizce(QStringLiteral("TRY"), tutar), 150));
         }
         m.Post();
     }
@@ -325,7 +328,7 @@ void TeslimEdenBilgisiAl(const QString& CariKodu, const QString& AdresKodu, TTes
 }
 
 void TeslimCariBilgileriDoldur(const QString& CariKodu, const QString& AdresKodu) {
-    TMemData& m = OrtakVeri().memCariAdres;
+    TMemData& m = OrtakVeri().Raporlar.memCariAdres;
     bosalt(m);
     if (CariKodu.trimmed().isEmpty()) return;
     QList<TTeslimEdenBilgisi> adresler = teslimAdresleri(CariKodu, AdresKodu);
@@ -349,7 +352,7 @@ QString BakiyeTuruMetni(Currency Bakiye) {
 
 void RaporCariBakiyeDoldur(const QString& CariKodu, Currency BelgeToplami, Currency BelgeToplamiDoviz) {
     TOrtak& o = OrtakVeri();
-    TMemData& m = o.memCariBakiye;
+    TMemData& m = o.Raporlar.memCariBakiye;
     bosalt(m);
     if (CariKodu.isEmpty()) return;
     fb::FbDataSet& b = o.dsCariBakiyeBul;
@@ -377,7 +380,7 @@ void RaporUyeBakiyeDoldur(const QString& UyeNo, Currency BelgeToplami) {
     VeriKumesiAc(b);
     const Currency bakiye = b.FieldByName(QStringLiteral("BAKIYE"))->AsCurrency();
     b.Close();
-    TMemData& m = o.memCariBakiye;
+    TMemData& m = o.Raporlar.memCariBakiye;
     bosalt(m);
     m.Append();
     m.FieldByName(QStringLiteral("SonBakiye"))->SetAsCurrency(bakiye);
@@ -391,7 +394,7 @@ namespace {
 // RaporKambiyo on the papers of the ids, each bound as a parameter.
 void kambiyoAc(const QList<int>& Idler, const QString& Sira) {
     TOrtak& o = OrtakVeri();
-    fb::FbDataSet& k = o.RaporKambiyo;
+    fb::FbDataSet& k = o.Raporlar.RaporKambiyo;
     if (k.Active()) k.Close();
     QStringList parcalar;
     constexpr int Parca = 500; // an IN list holds at most 1500 values
@@ -424,7 +427,7 @@ void RaporKambiyoListesiAc(const QString& IdListesi) {
 
 void KambiyoVadeHesapla(const QList<int>& KambiyoIdleri, Currency BugunkuDeger, TDateTime OrtalamaVade) {
     kambiyoAc(KambiyoIdleri, QStringLiteral("K.VADESI"));
-    TMemData& m = OrtakVeri().RaporKambiyoMem;
+    TMemData& m = OrtakVeri().Raporlar.RaporKambiyoMem;
     bosalt(m);
     Variant faiz;
     AyarDegeriOku(16, faiz);

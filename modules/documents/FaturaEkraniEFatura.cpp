@@ -284,7 +284,7 @@ UBLFaturaOlustur::TFaturaBilgisi EFaturaBilgisi(const TFaturaEkrani& Belge) {
             b.KDVTevkifati = a;
     }
     b.GenelToplamIngilizce =
-        OrtakIslemler::TOrtak::YaziylaIngilizce(::DovizKoduMetni(b.DovizCinsi), b.GenelToplam.Belge);
+        OrtakIslemler::TOrtakRaporlar::YaziylaIngilizce(::DovizKoduMetni(b.DovizCinsi), b.GenelToplam.Belge);
     // The VAT of a line is computed on its amount with its ÖTV: the invoice's VAT base holds it too.
     std::map<qint64, std::pair<Currency, Currency>> otvler;
     // Only the rates of the lines the invoice carries: a note row without a stock is no line of it.

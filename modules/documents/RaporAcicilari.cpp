@@ -66,7 +66,7 @@ void tekKayitAc(fb::FbDataSet& Ds, const char* Tablo, const char* Anahtar, const
 
 void RaporCariAc(const QString& CariKodu) {
     if (CariKodu.isEmpty()) return;
-    tekKayitAc(OrtakVeri().RaporCari, "CARI", "KODU", CariKodu);
+    tekKayitAc(OrtakVeri().Raporlar.RaporCari, "CARI", "KODU", CariKodu);
     Kitaplik::TCariKaydi kayit;
     const bool var = Kitaplik::CariKaydiOku(CariKodu, 0, kayit);
     // A report mailed from the preview goes to this account, and to no one else's.
@@ -75,35 +75,36 @@ void RaporCariAc(const QString& CariKodu) {
 }
 
 void RaporCari2Ac(const QString& CariKodu) {
-    tekKayitAc(OrtakVeri().RaporCari2, "CARI", "KODU", CariKodu);
+    tekKayitAc(OrtakVeri().Raporlar.RaporCari2, "CARI", "KODU", CariKodu);
 }
 
 void RaporBankaAc(const QString& BankaKodu) {
-    tekKayitAc(OrtakVeri().RaporBanka, "BANKALAR", "KODU", BankaKodu);
+    tekKayitAc(OrtakVeri().Raporlar.RaporBanka, "BANKALAR", "KODU", BankaKodu);
 }
 
 void RaporKasaAc(const QString& KasaKodu) {
-    tekKayitAc(OrtakVeri().RaporKasa, "KASA", "KASA_KODU", KasaKodu);
+    tekKayitAc(OrtakVeri().Raporlar.RaporKasa, "KASA", "KASA_KODU", KasaKodu);
 }
 
 void RaporGiderAc(const QString& GiderKodu) {
-    tekKayitAc(OrtakVeri().RaporGider, "GIDER", "KOD", GiderKodu);
+    tekKayitAc(OrtakVeri().Raporlar.RaporGider, "GIDER", "KOD", GiderKodu);
 }
 
 void RaporGelirAc(const QString& GelirKodu) {
-    tekKayitAc(OrtakVeri().RaporGelir, "GELIR", "KOD", GelirKodu);
+    tekKayitAc(OrtakVeri().Raporlar.RaporGelir, "GELIR", "KOD", GelirKodu);
 }
 
 void RaporServisAc(int ServisID) {
-    tekKayitAc(OrtakVeri().dsServis, QStringLiteral("TS_SERVIS"), QStringLiteral("ID"), Variant(ServisID));
+    tekKayitAc(OrtakVeri().Raporlar.dsServis, QStringLiteral("TS_SERVIS"), QStringLiteral("ID"),
+               Variant(ServisID));
 }
 
 void RaporUrunAc(const QString& UrunKodu) {
-    tekKayitAc(OrtakVeri().dsUrunDetaylari, "TS_URUN", "URUN_KODU", UrunKodu);
+    tekKayitAc(OrtakVeri().Raporlar.dsUrunDetaylari, "TS_URUN", "URUN_KODU", UrunKodu);
 }
 
 void RaporUyeBilgileriAc(int UyeNo) {
-    fb::FbDataSet& d = OrtakVeri().RaporUyeBilgileri;
+    fb::FbDataSet& d = OrtakVeri().Raporlar.RaporUyeBilgileri;
     if (d.Active()) d.Close();
     d.SelectSQL = QStringLiteral("SELECT %1 FROM UYE WHERE UY_UYE_NO = :ANAHTAR").arg(uyeSutunlari(d));
     d.ParamByName(QStringLiteral("ANAHTAR"))->SetAsInteger(UyeNo);
@@ -111,7 +112,7 @@ void RaporUyeBilgileriAc(int UyeNo) {
 }
 
 void RaporAktifUyelerAc() {
-    fb::FbDataSet& d = OrtakVeri().RaporUyeBilgileri;
+    fb::FbDataSet& d = OrtakVeri().Raporlar.RaporUyeBilgileri;
     if (d.Active()) d.Close();
     d.SelectSQL = QStringLiteral("SELECT %1 FROM UYE WHERE UY_UYLIKTEN_CIKTI = 'H' ORDER BY UY_OZELKOD1, "
                                  "UY_OZELKOD2, NC_ADI, NC_SOYADI")
@@ -120,7 +121,7 @@ void RaporAktifUyelerAc() {
 }
 
 void RaporUyeHareketleriAc(int UyeNo) {
-    fb::FbDataSet& d = OrtakVeri().RaporUyeHareketleri;
+    fb::FbDataSet& d = OrtakVeri().Raporlar.RaporUyeHareketleri;
     if (d.Active()) d.Close();
     d.SelectSQL = QStringLiteral("SELECT * FROM ISLEMLER WHERE UYE_NO = :UYE_NO AND TABLO_KODU = 34 AND "
                                  "ISLEM_KODU <> 66 ORDER BY TARIH");
@@ -130,8 +131,8 @@ void RaporUyeHareketleriAc(int UyeNo) {
 
 void RaporIslemListesiAc(int IslemID) {
     TOrtak& o = OrtakVeri();
-    o.LookupVerileriniYenile(lbOzelKodlar); // new special codes print with their names
-    fb::FbDataSet& d = o.RaporIslemListe;
+    o.Lookuplar.LookupVerileriniYenile(lbOzelKodlar); // new special codes print with their names
+    fb::FbDataSet& d = o.Raporlar.RaporIslemListe;
     if (d.Active()) d.Close();
     d.ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(IslemID);
     VeriKumesiAc(d);
@@ -144,7 +145,7 @@ void RaporYevmiyeAc(int IslemID) {
     d.SelectSQL = QStringLiteral("SELECT * FROM MUHFISI WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID");
     d.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
     VeriKumesiAc(d);
-    TMemData& m = o.memYevmiyeKaydi;
+    TMemData& m = o.Raporlar.memYevmiyeKaydi;
     if (m.Active()) m.Close();
     m.Open();
     m.EmptyTable();
@@ -207,7 +208,7 @@ void RaporUyeListesiDoldur(const QString& UyeListesi, bool NumarayaGore) {
         const int n = p.trimmed().toInt(&tamam);
         if (tamam) numaralar << n;
     }
-    fb::FbDataSet& d = o.RaporUyeBilgileri;
+    fb::FbDataSet& d = o.Raporlar.RaporUyeBilgileri;
     if (d.Active()) d.Close();
     QStringList adlar;
     for (int i = 0; i < numaralar.size(); ++i)
@@ -227,7 +228,7 @@ void RaporUyeListesiDoldur(const QString& UyeListesi, bool NumarayaGore) {
         d.ParamByName(QStringLiteral("N%1").arg(i))->SetAsInteger(numaralar[i]);
     VeriKumesiAc(d);
 
-    TMemData& m = o.memUyeBakiyeListesi;
+    TMemData& m = o.Raporlar.memUyeBakiyeListesi;
     if (m.Active()) m.Close();
     m.Open();
     m.EmptyTable();
@@ -290,10 +291,12 @@ void IslemVeriKumeleriniKapat() {
 
 void RaporVerileriniKapat() {
     TOrtak& o = OrtakVeri();
-    TDataSet* kumeler[] = {&o.RaporIslem,        &o.RaporIslemListe, &o.RaporCari,  &o.RaporBanka,
-                           &o.RaporKasa,         &o.RaporGrup,       &o.RaporGider, &o.RaporFirma,
-                           &o.RaporGelir,        &o.RaporCari2,      &o.RaporKasa2, &o.RaporBanka2,
-                           &o.RaporUyeBilgileri, &o.RaporMemBelge};
+    TDataSet* kumeler[] = {
+        &o.Raporlar.RaporIslem,        &o.Raporlar.RaporIslemListe, &o.Raporlar.RaporCari,
+        &o.Raporlar.RaporBanka,        &o.Raporlar.RaporKasa,       &o.Raporlar.RaporGrup,
+        &o.Raporlar.RaporGider,        &o.Raporlar.RaporFirma,      &o.Raporlar.RaporGelir,
+        &o.Raporlar.RaporCari2,        &o.Raporlar.RaporKasa2,      &o.Raporlar.RaporBanka2,
+        &o.Raporlar.RaporUyeBilgileri, &o.Raporlar.RaporMemBelge};
     for (TDataSet* d : kumeler)
         if (d->Active()) d->Close();
 }

@@ -76,22 +76,22 @@ void VergiDokumuHesapla(TMemData& Tablo, const IIzgaraVerisi& Izgara, int OranSu
 
 void KdvDokumuHesapla(const IIzgaraVerisi& Izgara, int OranSutunu, int MatrahSutunu, int DovizVergiSutunu,
                       int DovizMatrahSutunu, int VergiSutunu) {
-    VergiDokumuHesapla(Ortak->memKDVToplam, Izgara, OranSutunu, MatrahSutunu, DovizVergiSutunu,
+    VergiDokumuHesapla(Ortak->Raporlar.memKDVToplam, Izgara, OranSutunu, MatrahSutunu, DovizVergiSutunu,
                        DovizMatrahSutunu, VergiSutunu, false);
 }
 
 void OtvDokumuHesapla(const IIzgaraVerisi& Izgara, int OranSutunu, int MatrahSutunu, int DovizVergiSutunu,
                       int DovizMatrahSutunu, int VergiSutunu) {
-    VergiDokumuHesapla(Ortak->memOTVToplam, Izgara, OranSutunu, MatrahSutunu, DovizVergiSutunu,
+    VergiDokumuHesapla(Ortak->Raporlar.memOTVToplam, Izgara, OranSutunu, MatrahSutunu, DovizVergiSutunu,
                        DovizMatrahSutunu, VergiSutunu, true);
 }
 
 bool KdvOranSatiriBul(int Oran) {
-    return OranSatiriBul(Ortak->memKDVToplam, Oran);
+    return OranSatiriBul(Ortak->Raporlar.memKDVToplam, Oran);
 }
 
 bool OtvOranSatiriBul(int Oran) {
-    return OranSatiriBul(Ortak->memOTVToplam, Oran);
+    return OranSatiriBul(Ortak->Raporlar.memOTVToplam, Oran);
 }
 
 } // namespace OrtakIslemler

@@ -533,7 +533,7 @@ TListeFiyati StokFiyatiBul(fb::Database& Db, int FiyatTipi, const QString& StokK
 
 void RaporServisSatirlariAc(int ServisID) {
     if (!OrtakIslemler::Ortak) return;
-    fb::FbDataSet& d = OrtakIslemler::Ortak->RaporIslem;
+    fb::FbDataSet& d = OrtakIslemler::Ortak->Raporlar.RaporIslem;
     if (d.Active()) d.Close();
     d.SelectSQL =
         QStringLiteral("SELECT * FROM V_ISLEMLER WHERE ISLEM_KODU = 114 AND KOD = :KOD ORDER BY ID");

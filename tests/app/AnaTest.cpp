@@ -406,8 +406,8 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         EXPECT_EQ(OrtakIslemler::Ortak, a->Ortak());
         EXPECT_EQ(Kitaplik::Oturum().OrtakVeriModulu, a->Ortak()); // the session holds it
         ASSERT_TRUE(a->Ortak());
-        EXPECT_TRUE(a->Ortak()->RaporFirma.Active()); // reports find the firm's data
-        EXPECT_EQ(a->Ortak()->UlkeAdiBul(QStringLiteral("6")),
+        EXPECT_TRUE(a->Ortak()->Raporlar.RaporFirma.Active()); // reports find the firm's data
+        EXPECT_EQ(a->Ortak()->Raporlar.UlkeAdiBul(QStringLiteral("6")),
                   QStringLiteral("BİRLEŞİK KRALLIK (İngiltere, G"));
         EXPECT_TRUE(Kitaplik::KavlorData);
         EXPECT_TRUE(ProgramAyarlari::AyarKaynagi());
@@ -421,7 +421,7 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         VxHesapPlaniHesapBilgisi bilgi;
         HesapSecici().HesapBul(1, QStringLiteral("120 01"), QString(), bilgi, 0);
         EXPECT_FALSE(bilgi.Bulundu);
-        TvxMemData& bul = a->Ortak()->memHesapBul;
+        TvxMemData& bul = a->Ortak()->Secimler.memHesapBul;
         bul.Open();
         bul.Append();
         bul.FieldByName(QStringLiteral("HesapKodu"))->SetAsString(QStringLiteral("120 01"));
@@ -438,7 +438,7 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         MurvaExpress::TvxFilterHesapKodu editor;
         // Bound to the shared chart of accounts with the list's captions and widths.
         editor.Properties()->CalisilanDefterTuruDegisti();
-        EXPECT_EQ(editor.Properties()->ListSource, &a->Ortak()->memHesapPlani);
+        EXPECT_EQ(editor.Properties()->ListSource, &a->Ortak()->Secimler.memHesapPlani);
         EXPECT_EQ(editor.Properties()->DropDownWidth, 700);
         ASSERT_EQ(editor.Properties()->ListColumns.size(), 2);
         EXPECT_EQ(editor.Properties()->ListColumns[1].Caption, QStringLiteral("Hesap Adı"));

@@ -336,7 +336,7 @@ void OdeyecekBilgileriniDoldur(const Kitaplik::TCariKaydi& Kart, QLineEdit* Unva
 void TKambiyoEkleFormu::Yazdir() {
     using OrtakIslemler::Ortak;
     if (!Ortak) return;
-    TMemData& m = Ortak->RaporMemBelge;
+    TMemData& m = Ortak->Raporlar.RaporMemBelge;
     if (!m.Active()) m.Open();
     m.EmptyTable();
     m.Append();

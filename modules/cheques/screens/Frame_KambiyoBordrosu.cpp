@@ -917,7 +917,7 @@ void TKambiyoBordroEkrani::RaporVerileriniAc() {
         break;
     }
     OrtakIslemler::RaporIslemListesiAc(FrameKontrol1->IslemID);
-    if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->RaporFirmaAc();
+    if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->Raporlar.RaporFirmaAc();
     OrtakIslemler::KambiyoVadeHesapla(grListe, grID, fBugunkuDeger, fOrtalamaVade);
 }
 

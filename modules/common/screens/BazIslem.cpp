@@ -537,7 +537,7 @@ void TBazIslem::RaporVerileriniAc() {
     fBaski.Ac(Kitaplik::Ic::AnaVeritabaniGerekli(), QStringLiteral("ISLEMID"), IslemID);
     if (!Ortak) return;
     RaporIslemListesiAc(IslemID);
-    Ortak->RaporFirmaAc();
+    Ortak->Raporlar.RaporFirmaAc();
     RaporDegerleriDoldur(IslemID);
 }
 
@@ -546,7 +546,7 @@ void TBazIslem::RaporDegiskenleriniDoldur() {
     if (!rapor) return;
     rapor->Degisken(QStringLiteral("RaporAdi"), Variant(windowTitle()));
     QList<report::ReportDataSet*> kumeler;
-    if (Ortak) kumeler = Ortak->Rapor.dataSets().list();
+    if (Ortak) kumeler = Ortak->Raporlar.Rapor.dataSets().list();
     for (report::ReportDataSet* ds : fBaski.Kumeler())
         kumeler << ds;
     for (report::ReportDataSet* ds : kumeler)

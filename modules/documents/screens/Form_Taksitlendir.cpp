@@ -361,10 +361,10 @@ void TTaksitlendir_Sanal::MenuDugme2Basildi() {
 void TTaksitlendir_Sanal::SenetYazdirBasildi() {
     using OrtakIslemler::Ortak;
     if (!Ortak) return;
-    TMemData& m = Ortak->RaporMemBelge;
+    TMemData& m = Ortak->Raporlar.RaporMemBelge;
     if (!m.Active()) m.Open();
     m.EmptyTable();
-    Ortak->RaporFirmaAc();
+    Ortak->Raporlar.RaporFirmaAc();
     Kitaplik::TCariKaydi cari;
     const QString kod = aCariKodu->EditText().trimmed();
     const bool cariVar = !kod.isEmpty() && Kitaplik::CariKaydiOku(kod, 0, cari);

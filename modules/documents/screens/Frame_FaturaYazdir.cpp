@@ -144,8 +144,8 @@ void TFatura::FrameKontrol1RaporDegiskenleriniDoldur() {
     };
     Currency genelD, genelTL;
     satir(QStringLiteral("Genel Toplam"), genelD, genelTL);
-    degisken("Yalniz_TL", OrtakIslemler::TOrtak::YaziylaTL(genelTL));
-    degisken("Yalniz_Doviz", OrtakIslemler::TOrtak::YaziylaIngilizce(
+    degisken("Yalniz_TL", OrtakIslemler::TOrtakRaporlar::YaziylaTL(genelTL));
+    degisken("Yalniz_Doviz", OrtakIslemler::TOrtakRaporlar::YaziylaIngilizce(
                                  QLocale(QLocale::Turkish).toUpper(Bas.aDovizCinsi->EditText()), genelD));
     Currency toplamD, toplamTL, indirimD, indirimTL;
     satir(QStringLiteral("Toplam Tutar"), toplamD, toplamTL);
@@ -171,7 +171,7 @@ void TFatura::FrameKontrol1RaporDegiskenleriniDoldur() {
     }
     // The shared data module's report data sets; the document's lines go to the master band.
     if (OrtakIslemler::Ortak) {
-        for (report::ReportDataSet* ds : OrtakIslemler::Ortak->Rapor.dataSets().list())
+        for (report::ReportDataSet* ds : OrtakIslemler::Ortak->Raporlar.Rapor.dataSets().list())
             if (!rapor->dataSets().find(ds->UserName)) rapor->dataSets().add(ds);
         if (report::ReportDataSet* stok = rapor->dataSets().find(QStringLiteral("Stok Bilgileri")))
             rapor->DataSetBagla(stok, FrxCxReport::MasterDataAdi);
@@ -224,9 +224,9 @@ void TKomutParcasi::FrameKontrol1RaporYazdir() {
         kdvSekme.push_back({r.Oran, r.Matrah, r.KDV, r.Matrah_Doviz, r.KDV_Doviz});
     for (const auto& r : f.Hesap.memOTVDagilimi)
         otvSekme.push_back({r.Kod, r.Oran, r.Matrah, r.OTV, r.Matrah_Doviz, r.OTV_Doviz});
-    Doldur(Ortak->memKDVToplam, kdv);
-    Doldur(Ortak->memOTVToplam, otv);
-    Doldur(Ortak->memKDVOranDagilimi, oranlar);
+    Doldur(Ortak->Raporlar.memKDVToplam, kdv);
+    Doldur(Ortak->Raporlar.memOTVToplam, otv);
+    Doldur(Ortak->Raporlar.memKDVOranDagilimi, oranlar);
     TFaturaRaporKumeleri& kumeler = RaporKumeleri(&f);
     Doldur(kumeler.rpKDVDagilimi, kdvSekme);
     Doldur(kumeler.rpOTVDagilimi, otvSekme);
@@ -235,7 +235,7 @@ void TKomutParcasi::FrameKontrol1RaporYazdir() {
     const QString adres = f.Bas.aAdresKodu->EditText().trimmed();
     OrtakIslemler::TeslimCariBilgileriDoldur(cari, adres);
     OrtakIslemler::RaporIslemListesiAc(id);
-    Ortak->RaporFirmaAc();
+    Ortak->Raporlar.RaporFirmaAc();
     OrtakIslemler::RaporCariAc(teslim.isEmpty() ? cari : teslim);
     // On open account the previous balance is shown without this document; a paid one leaves the
     // balance as it was.

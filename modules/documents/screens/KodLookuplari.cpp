@@ -26,35 +26,37 @@ TListe Liste(int Index) {
     if (!Ortak) return {};
     const char* g = "GRUP_KODU";
     const char* a = "GRUP_ADI";
-    TDataSet* const ozelCari[] = {&Ortak->dsCariOzelKod1, &Ortak->dsCariOzelKod2, &Ortak->dsCariOzelKod3,
-                                  &Ortak->dsCariOzelKod4};
-    TDataSet* const ozel[] = {&Ortak->dsOzelKodlar1, &Ortak->dsOzelKodlar2, &Ortak->dsOzelKodlar3,
-                              &Ortak->dsOzelKodlar4, &Ortak->dsOzelKodlar5, &Ortak->dsOzelKodlar6,
-                              &Ortak->dsOzelKodlar7, &Ortak->dsOzelKodlar8, &Ortak->dsOzelKodlar9,
-                              &Ortak->dsOzelKodlar10};
-    TDataSet* const uye[] = {&Ortak->dsUyeOzelOzelKod1, &Ortak->dsUyeOzelOzelKod2, &Ortak->dsUyeOzelOzelKod3,
-                             &Ortak->dsUyeOzelOzelKod4, &Ortak->dsUyeOzelOzelKod5, &Ortak->dsUyeOzelOzelKod6};
-    if (Index == 0) return {&Ortak->dsCariGruplar, g, a};
+    TDataSet* const ozelCari[] = {&Ortak->Lookuplar.dsCariOzelKod1, &Ortak->Lookuplar.dsCariOzelKod2,
+                                  &Ortak->Lookuplar.dsCariOzelKod3, &Ortak->Lookuplar.dsCariOzelKod4};
+    TDataSet* const ozel[] = {&Ortak->Lookuplar.dsOzelKodlar1, &Ortak->Lookuplar.dsOzelKodlar2,
+                              &Ortak->Lookuplar.dsOzelKodlar3, &Ortak->Lookuplar.dsOzelKodlar4,
+                              &Ortak->Lookuplar.dsOzelKodlar5, &Ortak->Lookuplar.dsOzelKodlar6,
+                              &Ortak->Lookuplar.dsOzelKodlar7, &Ortak->Lookuplar.dsOzelKodlar8,
+                              &Ortak->Lookuplar.dsOzelKodlar9, &Ortak->Lookuplar.dsOzelKodlar10};
+    TDataSet* const uye[] = {&Ortak->Lookuplar.dsUyeOzelOzelKod1, &Ortak->Lookuplar.dsUyeOzelOzelKod2,
+                             &Ortak->Lookuplar.dsUyeOzelOzelKod3, &Ortak->Lookuplar.dsUyeOzelOzelKod4,
+                             &Ortak->Lookuplar.dsUyeOzelOzelKod5, &Ortak->Lookuplar.dsUyeOzelOzelKod6};
+    if (Index == 0) return {&Ortak->Lookuplar.dsCariGruplar, g, a};
     if (Index >= 1 && Index <= 4) return {ozelCari[Index - 1], g, a};
-    if (Index == 5) return {&Ortak->dsCariBolgeler, g, a};
+    if (Index == 5) return {&Ortak->Lookuplar.dsCariBolgeler, g, a};
     if (Index >= 6 && Index <= 9) return {ozel[Index - 6], g, a};
     if (Index >= 15 && Index <= 20) return {uye[Index - 15], g, a};
     if (Index >= 55 && Index <= 60) return {ozel[Index - 55 + 4], g, a};
     switch (Index) {
     case 26:
-        return {&Ortak->dsStokGrupIsimleri, g, a};
+        return {&Ortak->Lookuplar.dsStokGrupIsimleri, g, a};
     case 47:
-        return {&Ortak->tbKullanicilar, "KOD", "ADI_SOYADI"};
+        return {&Ortak->Lookuplar.tbKullanicilar, "KOD", "ADI_SOYADI"};
     case 48:
-        return {&Ortak->dsSevkiyatTuru, g, a};
+        return {&Ortak->Lookuplar.dsSevkiyatTuru, g, a};
     case 49:
-        return {&Ortak->dsOdemeSekli, g, a};
+        return {&Ortak->Lookuplar.dsOdemeSekli, g, a};
     case 52:
-        return {&Ortak->dsDepolar, "DEPO_KODU", "DEPO_ADI"};
+        return {&Ortak->Lookuplar.dsDepolar, "DEPO_KODU", "DEPO_ADI"};
     case 53:
-        return {&Ortak->dsStokIsimleri, "STOK_KODU", "STOK_ADI"};
+        return {&Ortak->Lookuplar.dsStokIsimleri, "STOK_KODU", "STOK_ADI"};
     case 54:
-        return {&Ortak->dsCariIsimListesi, "KODU", "UNVANI"};
+        return {&Ortak->Lookuplar.dsCariIsimListesi, "KODU", "UNVANI"};
     default:
         return {};
     }

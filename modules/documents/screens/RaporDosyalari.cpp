@@ -68,9 +68,9 @@ void resimKoy(report::Report& Rapor, const QStringList& Nesneler, const QString&
 
 void donemKoy(report::Report& Rapor) {
     const TOrtak* o = ortak();
-    if (!o || o->RaporTarihAraligi.isEmpty()) return;
+    if (!o || o->Raporlar.RaporTarihAraligi.isEmpty()) return;
     // A value of its own, never read as an expression: the period text prints as it stands.
-    Rapor.variables().setValue(QStringLiteral("Tarih"), o->RaporTarihAraligi);
+    Rapor.variables().setValue(QStringLiteral("Tarih"), o->Raporlar.RaporTarihAraligi);
 }
 
 void logoKoy(report::Report& Rapor) {
@@ -149,18 +149,18 @@ bool RaporDosyasiYazdir(const QString& RaporAdi, const QString& Baslik, bool Dir
         tasarim = on->VarsayilanTasarim();
         if (tasarim == FrxPreview::OrjinalTasarimMetni) tasarim.clear();
     }
-    RaporDosyasiYukle(o->Rapor, RaporDosyasiAdi(RaporAdi, tasarim), true, true);
-    o->Rapor.prepare();
-    return YaziciAyar::frxYazdirFormu()->Execute(&o->Rapor, RaporAdi, RaporAdi, QStringLiteral("Yazdır"),
-                                                 DirektYazdir);
+    RaporDosyasiYukle(o->Raporlar.Rapor, RaporDosyasiAdi(RaporAdi, tasarim), true, true);
+    o->Raporlar.Rapor.prepare();
+    return YaziciAyar::frxYazdirFormu()->Execute(&o->Raporlar.Rapor, RaporAdi, RaporAdi,
+                                                 QStringLiteral("Yazdır"), DirektYazdir);
 }
 
 void RaporGoster(const QString& RaporAdi) {
     TOrtak* o = ortak();
     if (!o) return;
-    RaporDosyasiYukle(o->Rapor, RaporDosyasiAdi(RaporAdi, {}), false, true);
-    o->Rapor.prepare();
-    if (RaporGosterKancasi) return RaporGosterKancasi(o->Rapor);
+    RaporDosyasiYukle(o->Raporlar.Rapor, RaporDosyasiAdi(RaporAdi, {}), false, true);
+    o->Raporlar.Rapor.prepare();
+    if (RaporGosterKancasi) return RaporGosterKancasi(o->Raporlar.Rapor);
     auto* pencere = new QWidget;
     pencere->setAttribute(Qt::WA_DeleteOnClose);
     pencere->setWindowTitle(RaporAdi);
@@ -168,7 +168,7 @@ void RaporGoster(const QString& RaporAdi) {
     yerlesim->setContentsMargins(0, 0, 0, 0);
     auto* onizleme = new report::PreviewWidget(pencere);
     yerlesim->addWidget(onizleme);
-    onizleme->setReport(o->Rapor.prepared());
+    onizleme->setReport(o->Raporlar.Rapor.prepared());
     pencere->resize(900, 700);
     pencere->show();
 }
@@ -177,18 +177,18 @@ void RaporTasarla(const QString& RaporAdi) {
     TOrtak* o = ortak();
     const QString ad = RaporDosyasiAdi(RaporAdi, {});
     if (!o || ad.isEmpty()) return;
-    RaporDosyasiYukle(o->Rapor, ad, false, true);
+    RaporDosyasiYukle(o->Raporlar.Rapor, ad, false, true);
     // What the user saves goes to his own copy; the shipped design stays as it is.
     const QString dosya = FrxCxReport::KullaniciTasarimDosyasi(ad);
     QDir().mkpath(FrxCxReport::KullaniciTasarimKlasoru());
-    o->Rapor.FileName = dosya;
-    if (o->Rapor.pageCount() == 0) o->Rapor.addPage();
-    if (RaporTasarlaKancasi) return RaporTasarlaKancasi(o->Rapor, dosya);
+    o->Raporlar.Rapor.FileName = dosya;
+    if (o->Raporlar.Rapor.pageCount() == 0) o->Raporlar.Rapor.addPage();
+    if (RaporTasarlaKancasi) return RaporTasarlaKancasi(o->Raporlar.Rapor, dosya);
     if (BaskiHizmetleri().TasarimciVar()) {
-        BaskiHizmetleri().Tasarla(o->Rapor, dosya);
+        BaskiHizmetleri().Tasarla(o->Raporlar.Rapor, dosya);
         return;
     }
-    auto* tasarimci = new report::ReportDesigner(&o->Rapor);
+    auto* tasarimci = new report::ReportDesigner(&o->Raporlar.Rapor);
     tasarimci->setAttribute(Qt::WA_DeleteOnClose);
     tasarimci->show();
 }
@@ -203,7 +203,7 @@ void RaporOnizle(const QString& RaporAdi, const QString& YazdirmaBasligi) {
         FrxPreview::TBaskiOnIzleme* p = FrxPreview::BaskiOnIzleme;
         if (!m || !p) return;
         FrxCxReport::TfrxcxReport& r = *p->AktifRapor();
-        for (report::ReportDataSet* ds : m->Rapor.dataSets().list())
+        for (report::ReportDataSet* ds : m->Raporlar.Rapor.dataSets().list())
             if (!r.dataSets().find(ds->UserName)) r.dataSets().add(ds);
         logoKoy(r);
         donemKoy(r);

@@ -1,6 +1,6 @@
 #pragma once
 // Printing the documents' report designs: a design of the report folder is loaded into the shared
-// data module's report (Ortak->Rapor) with the firm's logo, a member's picture and the screen's
+// data module's report (Ortak->Raporlar.Rapor) with the firm's logo, a member's picture and the screen's
 // period, then printed, shown, previewed in the main window or opened in the designer. Also a
 // grid printed through the print preview and a grid exported to a file the user picks.
 //

@@ -160,8 +160,8 @@ TFrameKontrol* RaporKontrolu(QWidget* Ekran, const QString& Baslik, const QStrin
 void FirmaVeriSetiniBagla(FrxCxReport::TfrxcxReport& Rapor) {
     OrtakIslemler::TOrtak* o = OrtakIslemler::Ortak;
     if (!o) return;
-    o->RaporFirmaAc();
-    report::ReportDataSet* ds = o->Rapor.dataSets().find(QStringLiteral("Firma Bilgileri"));
+    o->Raporlar.RaporFirmaAc();
+    report::ReportDataSet* ds = o->Raporlar.Rapor.dataSets().find(QStringLiteral("Firma Bilgileri"));
     if (ds && !Rapor.dataSets().find(ds->UserName)) Rapor.dataSets().add(ds);
 }
 

@@ -231,7 +231,7 @@ void TYevmiyeKaydi_Goster_Sanal::YenidenOlusturBasildi() {
 
 void TYevmiyeKaydi_Goster_Sanal::YazdirBasildi() {
     if (YetkiYok(YetkiKontrol::ytYazdir, YetkiEkrani)) return;
-    if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->RaporFirmaAc();
+    if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->Raporlar.RaporFirmaAc();
     OrtakIslemler::RaporYevmiyeAc(IslemIDacilan);
     OrtakIslemler::RaporDosyasiYazdir(QStringLiteral("Yevmiye Kaydı"), QStringLiteral("YEVMİYE KAYDI"),
                                       false);

@@ -205,7 +205,7 @@ bool THesapPlaniKavlor::HesapSil() {
         break;
     }
     Listele(onceki);
-    if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->memHesapPlaniniTekrarDoldur();
+    if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->Secimler.memHesapPlaniniTekrarDoldur();
     return true;
 }
 

@@ -46,7 +46,7 @@ TMuavinDefter::TMuavinDefter(QWidget* parent) : TOlcekliFrame(parent) {
     aMuhasebeKoduA->setMinimumWidth(160);
     // Accounts added meanwhile appear in the list.
     aMuhasebeKoduA->Properties()->OnInitPopup = [](TcxCustomEdit*) {
-        if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->memHesapPlaniniTekrarDoldur();
+        if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->Secimler.memHesapPlaniniTekrarDoldur();
     };
     hl->addWidget(aMuhasebeKoduA);
     hl->addWidget(new QLabel(QStringLiteral("Kayıt Tipi "), hesap));

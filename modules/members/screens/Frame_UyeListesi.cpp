@@ -471,7 +471,7 @@ QString TUye_Listesi::SeciliUyeler() const {
 
 void TUye_Listesi::SablonYazdir(int Sablon) {
     if (Sablon < 0 || Sablon >= int(std::size(kSablonlar))) return;
-    if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->RaporFirmaAc();
+    if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->Raporlar.RaporFirmaAc();
     if (Sablon == 0) {
         const UyeKarti::TSatir* s = Satir(Grid()->FocusedRecordIndex());
         if (!s) return;

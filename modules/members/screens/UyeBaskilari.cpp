@@ -116,8 +116,8 @@ void Yazdir(const QString& Ad, const std::function<void(FrxCxReport::TfrxcxRepor
 void FirmaVeriSetiniBagla(FrxCxReport::TfrxcxReport& Rapor) {
     OrtakIslemler::TOrtak* o = OrtakIslemler::Ortak;
     if (!o) return;
-    o->RaporFirmaAc();
-    report::ReportDataSet* ds = o->Rapor.dataSets().find(QStringLiteral("Firma Bilgileri"));
+    o->Raporlar.RaporFirmaAc();
+    report::ReportDataSet* ds = o->Raporlar.Rapor.dataSets().find(QStringLiteral("Firma Bilgileri"));
     if (ds && !Rapor.dataSets().find(ds->UserName)) Rapor.dataSets().add(ds);
 }
 

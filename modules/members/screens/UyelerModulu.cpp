@@ -77,7 +77,7 @@ constexpr TYetkiTanimi kYetkiler[] = {
 void AktifUyeleriYazdir(const QString& Dosya, const QString& Baslik) {
     if (Kitaplik::Oturum().Komutlar.EkranAciliyor) return;
     OrtakIslemler::RaporAktifUyelerAc();
-    if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->RaporFirmaAc();
+    if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->Raporlar.RaporFirmaAc();
     FrxPreview::RaporYazdir(nullptr, FrxPreview::rptProgram, Dosya, Baslik);
 }
 

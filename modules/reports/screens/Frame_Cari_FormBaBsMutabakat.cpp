@@ -247,7 +247,7 @@ void TCari_FormBaBsMutabakat::MutabakatFormunuHazirla(FrxCxReport::TfrxcxReport&
     if (OrtakIslemler::Ortak) {
         OrtakIslemler::RaporCariAc(kod);
         const QString cari = QStringLiteral("Cari Hesap");
-        if (report::ReportDataSet* ds = OrtakIslemler::Ortak->Rapor.dataSets().find(cari))
+        if (report::ReportDataSet* ds = OrtakIslemler::Ortak->Raporlar.Rapor.dataSets().find(cari))
             if (!Rapor.dataSets().find(cari)) Rapor.dataSets().add(ds);
     } else {
         MurvaDB::KayitIslemleriArayuzu().OnizlemePostaAlicilariniAyarla({});

@@ -234,7 +234,7 @@ TFinans_OrtalamaVadeHesapla::TFinans_OrtalamaVadeHesapla(QWidget* Parent)
     FrameKontrol1->OnRaporDegiskenleriniDoldur = [this, liste](QObject* Gonderen) {
         if (liste) liste(Gonderen);
         if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) OdemelerBandiEkle(*r);
-        if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->RaporFirmaAc();
+        if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->Raporlar.RaporFirmaAc();
     };
 
     aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {

@@ -82,7 +82,7 @@ bool TTeleMarketSiparis::YazdirmaVerileriHazirla() {
                                     TSatirVerisi::cDovizOtv, TSatirVerisi::cDovizAraToplam,
                                     TSatirVerisi::cOtvTutar);
     OrtakIslemler::RaporIslemListesiAc(IslemID());
-    Ortak->RaporFirmaAc();
+    Ortak->Raporlar.RaporFirmaAc();
     OrtakIslemler::RaporCariAc(fYazdirilan.Musteri.Kodu);
     OrtakIslemler::RaporCariBakiyeDoldur(fYazdirilan.Musteri.Kodu, t.GenelToplam, t.DovizGenelToplam);
     return true;
@@ -125,12 +125,12 @@ void TTeleMarketSiparis::RaporDegiskenleriniDoldur() {
                     Variant(t.IskTutar <= Currency() ? Currency() : t.IskTutar * Currency(100) / bolen));
     rapor->Degisken(on.arg(QStringLiteral("Kargo_Ucreti")), Variant(fYazdirilan.KargoUcreti));
     rapor->Degisken(on.arg(QStringLiteral("Yalniz_TL")),
-                    Variant(OrtakIslemler::TOrtak::YaziylaTL(t.GenelToplam)));
+                    Variant(OrtakIslemler::TOrtakRaporlar::YaziylaTL(t.GenelToplam)));
     rapor->Degisken(on.arg(QStringLiteral("Yalniz_Doviz")),
-                    Variant(OrtakIslemler::TOrtak::YaziylaIngilizce(
+                    Variant(OrtakIslemler::TOrtakRaporlar::YaziylaIngilizce(
                         QLocale(QLocale::Turkish).toUpper(duzen.DovizAdi), t.DovizGenelToplam)));
     // The shared data module's report data sets; the order's lines go to the master band.
-    for (report::ReportDataSet* ds : OrtakIslemler::Ortak->Rapor.dataSets().list())
+    for (report::ReportDataSet* ds : OrtakIslemler::Ortak->Raporlar.Rapor.dataSets().list())
         if (!rapor->dataSets().find(ds->UserName)) rapor->dataSets().add(ds);
     if (report::ReportDataSet* stok = rapor->dataSets().find(QStringLiteral("Stok Bilgileri")))
         rapor->DataSetBagla(stok, FrxCxReport::MasterDataAdi);

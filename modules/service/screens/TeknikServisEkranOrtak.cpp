@@ -158,8 +158,8 @@ void RaporuDoldur(const QString& CariKodu, const QString& RaporAdi,
     if (!r) return;
     r->Degisken(QStringLiteral("RaporAdi"), Variant(RaporAdi));
     if (OrtakIslemler::TOrtak* o = OrtakIslemler::Ortak) {
-        o->RaporFirmaAc();
-        TeknikServisBaskiTasarimi::RaporVerileriniBagla(*r, o->Rapor.dataSets().list());
+        o->Raporlar.RaporFirmaAc();
+        TeknikServisBaskiTasarimi::RaporVerileriniBagla(*r, o->Raporlar.Rapor.dataSets().list());
     }
     TeknikServisBaskiTasarimi::VarsayilanTasarim(*r, Form);
 }

@@ -180,7 +180,7 @@ public:
         if (!o) return;
         OrtakIslemler::BelgeSatirRaporVerileri(o->DataSetOrtak, Id, 13, false);
         OrtakIslemler::RaporIslemListesiAc(Id);
-        o->RaporFirmaAc();
+        o->Raporlar.RaporFirmaAc();
         OrtakIslemler::RaporCariAc(S.CariKodu);
         OrtakIslemler::RaporCariBakiyeDoldur(S.CariKodu, S.Tutar, S.DovizTutar);
         OrtakIslemler::RaporDosyasiYazdir(QStringLiteral("Satış Faturası"), QStringLiteral("Satış Faturası"),

@@ -1318,10 +1318,10 @@ void TUretim_Fisi::RaporVerileriniHazirla() {
                                 Variant(r.TutarDoviz)});
         Tablo.First();
     };
-    doldur(Ortak->memKDVToplam, KdvDagilimi(fFis));
-    doldur(Ortak->memOTVToplam, OtvDagilimi(fFis));
+    doldur(Ortak->Raporlar.memKDVToplam, KdvDagilimi(fFis));
+    doldur(Ortak->Raporlar.memOTVToplam, OtvDagilimi(fFis));
     OrtakIslemler::RaporIslemListesiAc(id);
-    Ortak->RaporFirmaAc();
+    Ortak->Raporlar.RaporFirmaAc();
 }
 
 TUretim_Fisi* Uretim_FisiOrnegi() {

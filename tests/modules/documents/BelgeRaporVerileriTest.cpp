@@ -156,7 +156,7 @@ TEST_F(BelgeRaporVerileri, InvoiceLinesAgreeWithTheDocumentTotals) {
     ASSERT_EQ(h.TUTAR, P("454.51"));
 
     BelgeSatirRaporVerileri(fOrtak->dsIslem, id, 13, false);
-    TMemData& m = fOrtak->memStok;
+    TMemData& m = fOrtak->Raporlar.memStok;
     ASSERT_EQ(m.RecordCount(), 3) << "the account line is no printed line";
     EXPECT_FALSE(fOrtak->dsIslem.Active());
     Currency genel, kdv, isk, brut, otv, genelDoviz;
@@ -231,13 +231,13 @@ TEST_F(BelgeRaporVerileri, OrderLinePrintsWhatIsLeftToShip) {
     const int faturaId = fZincir->BelgeKaydet(fatura);
 
     BelgeSatirRaporVerileri(fOrtak->DataSet, siparisId, 17, false);
-    EXPECT_EQ(Tablo(fOrtak->memStok, {"StokKodu", "ASiparisKalanMiktar", "ASiparisGidenMiktar",
-                                      "GercekStokMiktari", "ASiparisGereken", "SiparisNo"}),
+    EXPECT_EQ(Tablo(fOrtak->Raporlar.memStok, {"StokKodu", "ASiparisKalanMiktar", "ASiparisGidenMiktar",
+                                               "GercekStokMiktari", "ASiparisGereken", "SiparisNo"}),
               QStringList({QStringLiteral("RS-3|7|3|4|3|SIP-1")}));
-    EXPECT_FALSE(fOrtak->vbKalanAlinanSiparis.Active());
+    EXPECT_FALSE(fOrtak->Raporlar.vbKalanAlinanSiparis.Active());
 
     BelgeSatirRaporVerileri(fOrtak->DataSet, faturaId, 13, false);
-    EXPECT_EQ(Tablo(fOrtak->memStok, {"SiparisNo", "ASiparisKalanMiktar"}),
+    EXPECT_EQ(Tablo(fOrtak->Raporlar.memStok, {"SiparisNo", "ASiparisKalanMiktar"}),
               QStringList({QStringLiteral("SIP-1|")}))
         << "the invoice names its order; the order figures belong to the order's own print";
     EXPECT_EQ(SiparisNoBul(88001), QStringLiteral("SIP-1"));
@@ -254,7 +254,7 @@ TEST_F(BelgeRaporVerileri, TransferAndProductionPrintOneSide) {
     gir.DEPO_KOD = QStringLiteral("D2");
     transfer.Satirlar = {cik, gir};
     BelgeSatirRaporVerileri(fOrtak->dsIslem, fZincir->BelgeKaydet(transfer), 57, false);
-    EXPECT_EQ(Tablo(fOrtak->memStok, {"Depo", "Miktar"}), QStringList({QStringLiteral("D2|5")}));
+    EXPECT_EQ(Tablo(fOrtak->Raporlar.memStok, {"Depo", "Miktar"}), QStringList({QStringLiteral("D2|5")}));
 
     TBelgeKaydi uretim = Belge(64, QStringLiteral("UR-1"));
     TIslemKaydi mamul = Satir(64, 3), hammadde = Satir(64, 3);
@@ -267,7 +267,8 @@ TEST_F(BelgeRaporVerileri, TransferAndProductionPrintOneSide) {
     hammadde.ALACAK = Currency(40);
     uretim.Satirlar = {mamul, hammadde};
     BelgeSatirRaporVerileri(fOrtak->dsIslem, fZincir->BelgeKaydet(uretim), 64, false);
-    EXPECT_EQ(Tablo(fOrtak->memStok, {"StokKodu", "Tutar"}), QStringList({QStringLiteral("RS-3|40")}));
+    EXPECT_EQ(Tablo(fOrtak->Raporlar.memStok, {"StokKodu", "Tutar"}),
+              QStringList({QStringLiteral("RS-3|40")}));
 }
 
 TEST_F(BelgeRaporVerileri, ChainedDiscountRate) {
@@ -296,7 +297,7 @@ TEST_F(BelgeRaporVerileri, VoucherRowsWithAmountsInWords) {
     tl.DOVIZLI_BORC = P("3.5");
     b.Satirlar = {usd, tl};
     RaporDegerleriDoldur(fZincir->BelgeKaydet(b));
-    EXPECT_EQ(Tablo(fOrtak->memDegerler,
+    EXPECT_EQ(Tablo(fOrtak->Raporlar.memDegerler,
                     {"OrjinalBelge", "DovizCinsi", "Tutar", "TutarDovizCinsi", "DovizKarsiligi",
                      "DovizKarsiligiDovizCinsi", "YaziylaTurkce", "YaziylaIngilizce"}),
               QStringList({QStringLiteral("DÖVİZ|USD|125,5|USD|3765|TL|YüzYirmiBeş, Elli USD|One Hundred "
@@ -330,13 +331,13 @@ TEST_F(BelgeRaporVerileri, DeliveryPartyFromTheAddressOrTheCard) {
     EXPECT_EQ(metin(b), QStringLiteral("||||"));
 
     TeslimCariBilgileriDoldur(QStringLiteral("RC-1"), QStringLiteral("DEPO"));
-    EXPECT_EQ(Tablo(fOrtak->memCariAdres, {"Unvani"}),
+    EXPECT_EQ(Tablo(fOrtak->Raporlar.memCariAdres, {"Unvani"}),
               QStringList({QStringLiteral("Işık Gıda Depo"), QStringLiteral("İkinci depo")}));
     TeslimCariBilgileriDoldur(QStringLiteral("RC-1"), QStringLiteral("Merkez"));
-    EXPECT_EQ(Tablo(fOrtak->memCariAdres, {"Unvani", "Adres", "VergiTcNo"}),
+    EXPECT_EQ(Tablo(fOrtak->Raporlar.memCariAdres, {"Unvani", "Adres", "VergiTcNo"}),
               QStringList({QStringLiteral("Işık Gıda Ömer Işık|Çarşı Cd. No 3|1112223334")}));
     TeslimCariBilgileriDoldur(QString(), QStringLiteral("DEPO"));
-    EXPECT_EQ(fOrtak->memCariAdres.RecordCount(), 0);
+    EXPECT_EQ(fOrtak->Raporlar.memCariAdres.RecordCount(), 0);
 }
 
 TEST_F(BelgeRaporVerileri, BalanceBeforeAndAfterTheDocument) {
@@ -356,7 +357,7 @@ TEST_F(BelgeRaporVerileri, BalanceBeforeAndAfterTheDocument) {
     RaporCariBakiyeDoldur(QStringLiteral("RC-1"), P("250"), P("8.33"));
     const QStringList alanlar = {"SonBakiye", "OncekiBakiye", "SonBakiyeDoviz", "OncekiBakiyeDoviz",
                                  "BakiyeTuru"};
-    EXPECT_EQ(Tablo(fOrtak->memCariBakiye, alanlar),
+    EXPECT_EQ(Tablo(fOrtak->Raporlar.memCariBakiye, alanlar),
               QStringList({QStringLiteral("250|0|8,33|0|Borç Bakiyesi")}))
         << "the deleted document moves no balance";
 
@@ -369,22 +370,22 @@ TEST_F(BelgeRaporVerileri, BalanceBeforeAndAfterTheDocument) {
     tahsilat.Satirlar = {c};
     fZincir->BelgeKaydet(tahsilat);
     RaporCariBakiyeDoldur(QStringLiteral("RC-1"), Currency(), Currency());
-    EXPECT_EQ(Tablo(fOrtak->memCariBakiye, {"SonBakiye", "BakiyeTuru"}),
+    EXPECT_EQ(Tablo(fOrtak->Raporlar.memCariBakiye, {"SonBakiye", "BakiyeTuru"}),
               QStringList({QStringLiteral("0|Bakiyesiz")}));
     EXPECT_EQ(BakiyeTuruMetni(P("-0.01")), QStringLiteral("Alacak Bakiyesi"));
 
     RaporCariBakiyeDoldur(QString(), Currency(), Currency());
-    EXPECT_EQ(fOrtak->memCariBakiye.RecordCount(), 0);
+    EXPECT_EQ(fOrtak->Raporlar.memCariBakiye.RecordCount(), 0);
     // A member's dues: an empty number leaves the table as it was.
     Calistir(Db(),
              {QStringLiteral("DELETE FROM ISLEMLER WHERE UYE_NO = '7702'"),
               QStringLiteral("INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, TABLO_KODU, UYE_NO, BORC) "
                              "VALUES (98101, 98101, 80, 34, '7702', 60)")});
     RaporUyeBakiyeDoldur(QStringLiteral("7702"), P("60"));
-    EXPECT_EQ(Tablo(fOrtak->memCariBakiye, {"SonBakiye", "OncekiBakiye", "BakiyeTuru"}),
+    EXPECT_EQ(Tablo(fOrtak->Raporlar.memCariBakiye, {"SonBakiye", "OncekiBakiye", "BakiyeTuru"}),
               QStringList({QStringLiteral("60|0|Borç Bakiyesi")}));
     RaporUyeBakiyeDoldur(QString(), P("60"));
-    EXPECT_EQ(fOrtak->memCariBakiye.RecordCount(), 1);
+    EXPECT_EQ(fOrtak->Raporlar.memCariBakiye.RecordCount(), 1);
     Calistir(Db(), {QStringLiteral("DELETE FROM ISLEMLER WHERE UYE_NO = '7702'")});
 }
 
@@ -399,23 +400,23 @@ TEST_F(BelgeRaporVerileri, ChequeListsOfASlip) {
               QStringLiteral("INSERT INTO KAMBIYO (ID, BELGE_NO, VADESI, TUTAR) VALUES (98003, 'Ç-3', "
                              "'2024-04-01', 300)")});
     RaporKambiyoListesiAc(QStringLiteral("98001,98002,"));
-    fOrtak->RaporKambiyo.FetchAll();
-    EXPECT_EQ(fOrtak->RaporKambiyo.RecordCount(), 2);
+    fOrtak->Raporlar.RaporKambiyo.FetchAll();
+    EXPECT_EQ(fOrtak->Raporlar.RaporKambiyo.RecordCount(), 2);
     RaporKambiyoListesiAc(QStringLiteral("98003) OR (1=1,"));
-    EXPECT_TRUE(fOrtak->RaporKambiyo.IsEmpty()) << "only integers reach the query";
+    EXPECT_TRUE(fOrtak->Raporlar.RaporKambiyo.IsEmpty()) << "only integers reach the query";
     RaporKambiyoListesiAc(QString());
-    EXPECT_TRUE(fOrtak->RaporKambiyo.IsEmpty());
+    EXPECT_TRUE(fOrtak->Raporlar.RaporKambiyo.IsEmpty());
 
     KambiyoVadeHesapla({98001, 98002, 98003}, P("575.25"), TDateTime(45383));
-    EXPECT_EQ(Tablo(fOrtak->RaporKambiyo, {"BELGE_NO", "CARI_UNVANI"}),
+    EXPECT_EQ(Tablo(fOrtak->Raporlar.RaporKambiyo, {"BELGE_NO", "CARI_UNVANI"}),
               QStringList({QStringLiteral("Ç-2|Işık Gıda"), QStringLiteral("Ç-3|"),
                            QStringLiteral("Ç-1|Işık Gıda")}));
-    TMemData& ek = fOrtak->RaporKambiyoMem;
+    TMemData& ek = fOrtak->Raporlar.RaporKambiyoMem;
     ASSERT_EQ(ek.RecordCount(), 1);
     EXPECT_EQ(ek.FieldByName(QStringLiteral("BugunkuDeger"))->AsCurrency(), P("575.25"));
     EXPECT_EQ(ek.FieldByName(QStringLiteral("YillikFaizOrani"))->AsCurrency(), Currency(45));
     EXPECT_EQ(ek.FieldByName(QStringLiteral("OrtalamaVade"))->AsDateTime(), TDateTime(45383));
-    fOrtak->RaporKambiyo.Close();
+    fOrtak->Raporlar.RaporKambiyo.Close();
     Calistir(Db(), {QStringLiteral("DELETE FROM KAMBIYO WHERE ID BETWEEN 98001 AND 98003")});
 }
 

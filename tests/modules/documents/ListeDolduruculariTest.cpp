@@ -130,9 +130,9 @@ TEST_F(ListeDolduruculariOrtak, LanguagesOfTheSharedModule) {
 }
 
 TEST_F(ListeDolduruculariOrtak, CurrenciesAndTheChartOfAccountsOnceUntilForced) {
-    fOrtak->DovizCinsleriDoldur();
-    fOrtak->DovizCinsleriDoldur();
-    const QStringList doviz = Tablo(fOrtak->memDovizCinsi, {"Kod", "DovizAdi"});
+    fOrtak->Secimler.DovizCinsleriDoldur();
+    fOrtak->Secimler.DovizCinsleriDoldur();
+    const QStringList doviz = Tablo(fOrtak->Secimler.memDovizCinsi, {"Kod", "DovizAdi"});
     ASSERT_EQ(doviz.size(), 20);
     EXPECT_EQ(doviz.first(), "0|TL");
     EXPECT_EQ(doviz[4], "4|EUR");
@@ -145,19 +145,19 @@ TEST_F(ListeDolduruculariOrtak, CurrenciesAndTheChartOfAccountsOnceUntilForced) 
               "INSERT INTO HESAPPLANI (KOD, ADI) VALUES ('100', 'Kasa')",
               "INSERT INTO HESAPPLANI (KOD, ADI) VALUES ('10 1', 'Ara')",
               "INSERT INTO HESAPPLANI (KOD, ADI) VALUES ('100 01 001', 'TL Kasa')"});
-    fOrtak->memHesapPlani.Doldur();
+    fOrtak->Secimler.memHesapPlani.Doldur();
     const QStringList beklenen = {"10|Hazır Değerler|0",  "10 1|Ara|3",           "100|Kasa|1",
                                   "100 01|Merkez Kasa|2", "100 01 001|TL Kasa|3", "101|Alınan Çekler|3"};
-    EXPECT_EQ(Tablo(fOrtak->memHesapPlani, {"HesapKodu", "HesapAdi", "HesapTuru"}), beklenen);
-    EXPECT_EQ(Tablo(fOrtak->memHesapBul, {"HesapKodu", "HesapAdi", "HesapTuru"}), beklenen);
+    EXPECT_EQ(Tablo(fOrtak->Secimler.memHesapPlani, {"HesapKodu", "HesapAdi", "HesapTuru"}), beklenen);
+    EXPECT_EQ(Tablo(fOrtak->Secimler.memHesapBul, {"HesapKodu", "HesapAdi", "HesapTuru"}), beklenen);
 
     // Filled once: a new account shows only after the forced refill.
     Calistir(Db(), {"INSERT INTO HESAPPLANI (KOD, ADI) VALUES ('102', 'Bankalar')"});
-    fOrtak->memHesapPlani.Doldur();
-    EXPECT_EQ(fOrtak->memHesapPlani.RecordCount(), 6);
-    fOrtak->memHesapPlaniniTekrarDoldur();
-    EXPECT_EQ(fOrtak->memHesapPlani.RecordCount(), 7);
-    EXPECT_EQ(fOrtak->memHesapBul.RecordCount(), 7);
+    fOrtak->Secimler.memHesapPlani.Doldur();
+    EXPECT_EQ(fOrtak->Secimler.memHesapPlani.RecordCount(), 6);
+    fOrtak->Secimler.memHesapPlaniniTekrarDoldur();
+    EXPECT_EQ(fOrtak->Secimler.memHesapPlani.RecordCount(), 7);
+    EXPECT_EQ(fOrtak->Secimler.memHesapBul.RecordCount(), 7);
     Calistir(Db(), {"DELETE FROM HESAPPLANI"});
 }
 
@@ -171,24 +171,25 @@ TEST_F(ListeDolduruculariOrtak, OpenImportAndExportFilesNewestFirstAndGroupRefre
                     "(0, 'ITH-3', 'Kapandı', 'F', '2025-04-01')",
                     "INSERT INTO ITHALAT_IHRACAT (TIP, DOSYA_NO, ACIKLAMA, TARIH_ACILIS) VALUES "
                     "(1, 'IHR-1', 'Tekstil', '2025-02-01')"});
-    fOrtak->memIthalat.Doldur();
-    EXPECT_EQ(Tablo(fOrtak->memIthalat, {"Kod", "Aciklama"}), QStringList({"ITH-2|ITH-2", "ITH-1|Makine"}));
-    fOrtak->memIhracat.Doldur();
-    EXPECT_EQ(Tablo(fOrtak->memIhracat, {"Kod", "Aciklama"}), QStringList({"IHR-1|Tekstil"}));
+    fOrtak->Secimler.memIthalat.Doldur();
+    EXPECT_EQ(Tablo(fOrtak->Secimler.memIthalat, {"Kod", "Aciklama"}),
+              QStringList({"ITH-2|ITH-2", "ITH-1|Makine"}));
+    fOrtak->Secimler.memIhracat.Doldur();
+    EXPECT_EQ(Tablo(fOrtak->Secimler.memIhracat, {"Kod", "Aciklama"}), QStringList({"IHR-1|Tekstil"}));
     // Filled on every request.
     Calistir(Db(), {"UPDATE ITHALAT_IHRACAT SET DURUM = 'F' WHERE DOSYA_NO = 'ITH-2'"});
-    fOrtak->memIthalat.Doldur();
-    EXPECT_EQ(Tablo(fOrtak->memIthalat, {"Kod"}), QStringList({"ITH-1"}));
+    fOrtak->Secimler.memIthalat.Doldur();
+    EXPECT_EQ(Tablo(fOrtak->Secimler.memIthalat, {"Kod"}), QStringList({"ITH-1"}));
 
     Calistir(Db(), {"DELETE FROM GRUPLAR WHERE GRUP_TURU IN (14, 58)",
                     "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (14, 'K3', 'Üçüncü')",
                     "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (58, 'K7', 'Yedinci')"});
-    fOrtak->memGrupTurleriniGuncelle(gtOzelKod3);
-    fOrtak->memGrupTurleriniGuncelle(gtOzelKod7);
-    EXPECT_EQ(Tablo(fOrtak->memOzelKod3, {"Kod", "Aciklama"}), QStringList({"K3|Üçüncü"}));
-    EXPECT_EQ(Tablo(fOrtak->memOzelKod7, {"Kod", "Aciklama"}), QStringList({"K7|Yedinci"}));
-    EXPECT_FALSE(fOrtak->memOzelKod1.Active() && !fOrtak->memOzelKod1.IsEmpty());
-    fOrtak->memGrupTurleriniGuncelle(gtCari); // a kind without a table: nothing
+    fOrtak->Secimler.memGrupTurleriniGuncelle(gtOzelKod3);
+    fOrtak->Secimler.memGrupTurleriniGuncelle(gtOzelKod7);
+    EXPECT_EQ(Tablo(fOrtak->Secimler.memOzelKod3, {"Kod", "Aciklama"}), QStringList({"K3|Üçüncü"}));
+    EXPECT_EQ(Tablo(fOrtak->Secimler.memOzelKod7, {"Kod", "Aciklama"}), QStringList({"K7|Yedinci"}));
+    EXPECT_FALSE(fOrtak->Secimler.memOzelKod1.Active() && !fOrtak->Secimler.memOzelKod1.IsEmpty());
+    fOrtak->Secimler.memGrupTurleriniGuncelle(gtCari); // a kind without a table: nothing
     Calistir(Db(), {"DELETE FROM ITHALAT_IHRACAT", "DELETE FROM GRUPLAR WHERE GRUP_TURU IN (14, 58)"});
 }
 

@@ -32,7 +32,7 @@ protected:
     }
     // What the report prints for one text object holding Ifade.
     QString Yazdir(const QString& Ifade) {
-        report::Report& r = fOrtak->Rapor;
+        report::Report& r = fOrtak->Raporlar.Rapor;
         r.clear();
         report::TextView* t = r.addPage()
                                   ->addBand(report::BandKind::ReportTitle, QStringLiteral("B"))
@@ -81,7 +81,7 @@ TEST_F(OrtakRapor, FunctionsAnswerAsDesignsCallThem) {
         EXPECT_EQ(Yazdir(QString::fromUtf8(d.Ifade)), beklenen) << d.Ifade;
     }
     // The designer's list: the functions of the data module, in order, with their texts.
-    const QList<report::UserFunction>& f = fOrtak->Rapor.functions();
+    const QList<report::UserFunction>& f = fOrtak->Raporlar.Rapor.functions();
     ASSERT_EQ(f.size(), 28);
     EXPECT_EQ(f.first().Declaration, QStringLiteral("function BuyukHarf(Metin:String):String"));
     EXPECT_EQ(f.last().Declaration, QStringLiteral("function YAZIYLA_INGILIZCE:String"));
@@ -92,7 +92,7 @@ TEST_F(OrtakRapor, FunctionsAnswerAsDesignsCallThem) {
     EXPECT_EQ(f.at(17).Declaration, QStringLiteral("function DepoAdiBul(Kod:String):String"));
 
     bool bulundu = true;
-    EXPECT_FALSE(fOrtak->RaporUserFunction(QStringLiteral("YOKBOYLE"), {}, &bulundu).isValid());
+    EXPECT_FALSE(fOrtak->Raporlar.RaporUserFunction(QStringLiteral("YOKBOYLE"), {}, &bulundu).isValid());
     EXPECT_FALSE(bulundu);
 }
 
@@ -103,17 +103,20 @@ TEST_F(OrtakRapor, AmountsInWordsOfTheDocumentPrints) {
     };
     const Currency c125_50 = Currency::fromRaw(1255000), c125_10 = Currency::fromRaw(1251000);
     const Durum durumlar[] = {
-        {TOrtak::YaziylaTL(c125_50), "YüzYirmiBeş TL, Elli Kuruş"},
-        {TOrtak::YaziylaTL(Currency::fromRaw(7500)), ", YetmişBeş Kuruş"},
-        {TOrtak::YaziylaTL(Currency(2000000)), "İkiMilyon TL"},
-        {TOrtak::YaziylaDoviz(c125_50), "YüzYirmiBeş, Elli"},
-        {TOrtak::YaziylaIngilizce(QString(), c125_50), "One Hundred Twenty-Five , Fifty"},
-        {TOrtak::YaziylaIngilizce(QStringLiteral("USD"), c125_50), "One Hundred Twenty-Five $, Fifty Cents"},
+        {TOrtakRaporlar::YaziylaTL(c125_50), "YüzYirmiBeş TL, Elli Kuruş"},
+        {TOrtakRaporlar::YaziylaTL(Currency::fromRaw(7500)), ", YetmişBeş Kuruş"},
+        {TOrtakRaporlar::YaziylaTL(Currency(2000000)), "İkiMilyon TL"},
+        {TOrtakRaporlar::YaziylaDoviz(c125_50), "YüzYirmiBeş, Elli"},
+        {TOrtakRaporlar::YaziylaIngilizce(QString(), c125_50), "One Hundred Twenty-Five , Fifty"},
+        {TOrtakRaporlar::YaziylaIngilizce(QStringLiteral("USD"), c125_50),
+         "One Hundred Twenty-Five $, Fifty Cents"},
         // "125,1": the decimals read 1, so one Cent (as the prints have always said).
-        {TOrtak::YaziylaIngilizce(QStringLiteral("USD"), c125_10), "One Hundred Twenty-Five $, Ten Cent"},
-        {TOrtak::YaziylaIngilizce(QStringLiteral("usd"), Currency(3)), "Three $"},
-        {TOrtak::YaziylaIngilizce(QStringLiteral("TRY"), c125_50), "One Hundred Twenty-Five ₺, Fifty Kuruş"},
-        {TOrtak::YaziylaIngilizce(QStringLiteral("EUR"), Currency::fromRaw(10000 * 21 + 2500)),
+        {TOrtakRaporlar::YaziylaIngilizce(QStringLiteral("USD"), c125_10),
+         "One Hundred Twenty-Five $, Ten Cent"},
+        {TOrtakRaporlar::YaziylaIngilizce(QStringLiteral("usd"), Currency(3)), "Three $"},
+        {TOrtakRaporlar::YaziylaIngilizce(QStringLiteral("TRY"), c125_50),
+         "One Hundred Twenty-Five ₺, Fifty Kuruş"},
+        {TOrtakRaporlar::YaziylaIngilizce(QStringLiteral("EUR"), Currency::fromRaw(10000 * 21 + 2500)),
          "Twenty-One €, Twenty-Five Cents"},
     };
     for (const Durum& d : durumlar)
@@ -129,9 +132,9 @@ TEST_F(OrtakRapor, DocumentAmountInWordsFollowsItsCurrency) {
               QStringLiteral("INSERT INTO ISLEMLISTE (ID, ISLEM_ID, ISLEM_KODU, TUTAR, DOVIZ_TUTAR, "
                              "ORJINAL_DOVIZ, DOVIZ_CINSI) VALUES (96002, 97002, 13, 125.5, 0, 0, 0)")});
     auto ac = [&](int IslemID) {
-        TDataSet& d = fOrtak->RaporIslemListe;
+        TDataSet& d = fOrtak->Raporlar.RaporIslemListe;
         if (d.Active()) d.Close();
-        fOrtak->RaporIslemListe.ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(IslemID);
+        fOrtak->Raporlar.RaporIslemListe.ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(IslemID);
         d.Open();
     };
     ac(97001);
@@ -142,7 +145,7 @@ TEST_F(OrtakRapor, DocumentAmountInWordsFollowsItsCurrency) {
     EXPECT_EQ(Yazdir(QStringLiteral("[YAZIYLA_TURKCE]")), QStringLiteral("YüzYirmiBeş TL, Elli Kuruş"));
     EXPECT_EQ(Yazdir(QStringLiteral("[YAZIYLA_INGILIZCE]")),
               QStringLiteral("One Hundred Twenty-Five , Fifty TL"));
-    fOrtak->RaporIslemListe.Close();
+    fOrtak->Raporlar.RaporIslemListe.Close();
     Calistir(Db(), {QStringLiteral("DELETE FROM ISLEMLISTE WHERE ISLEM_ID IN (97001, 97002)")});
     Kitaplik::CalismaDegerleri().YerelParaBirimi.clear();
 }

@@ -49,9 +49,9 @@ TEST_F(OrtakTest, BankSelectionListsActiveAccountsWithTheirDescription) {
                         "VALUES (9002, 'B02', 'BBANK', 'Maaş hesabı', 0, 1)"),
          QStringLiteral("INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, PARA_BIRIMI, PASIF) "
                         "VALUES (9003, 'B03', 'CBANK', 0, 'T')")});
-    fOrtak->memBankaSecim.Doldur();
+    fOrtak->Secimler.memBankaSecim.Doldur();
     const QString tur0 = BankaHesapTuruMetni(0);
-    EXPECT_EQ(Tablo(fOrtak->memBankaSecim, {"Kod", "Aciklama", "ParaBirimi", "Sube", "HesapNo"}),
+    EXPECT_EQ(Tablo(fOrtak->Secimler.memBankaSecim, {"Kod", "Aciklama", "ParaBirimi", "Sube", "HesapNo"}),
               QStringList({QStringLiteral("B01|B01-ABANK(USD)-TR12 0001-") + tur0 +
                                QStringLiteral("|USD|Kadıköy|TR12 0001"),
                            QStringLiteral("B02|Maaş hesabı|TL||")}))
@@ -69,17 +69,18 @@ TEST_F(OrtakTest, SpecialCodeTablesKeepWholeNamesAndRefillOnEveryOpen) {
              .arg(uzun),
          QStringLiteral(
              "INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (9102, 61, 'ON1', 'Onuncu')")});
-    fOrtak->memOzelKod1.Doldur();
-    EXPECT_EQ(Tablo(fOrtak->memOzelKod1, {"Kod", "Aciklama"}), QStringList({QStringLiteral("OK1|") + uzun}));
-    fOrtak->memOzelKod10.Doldur();
-    EXPECT_EQ(Tablo(fOrtak->memOzelKod10, {"Kod"}), QStringList({QStringLiteral("ON1")}));
+    fOrtak->Secimler.memOzelKod1.Doldur();
+    EXPECT_EQ(Tablo(fOrtak->Secimler.memOzelKod1, {"Kod", "Aciklama"}),
+              QStringList({QStringLiteral("OK1|") + uzun}));
+    fOrtak->Secimler.memOzelKod10.Doldur();
+    EXPECT_EQ(Tablo(fOrtak->Secimler.memOzelKod10, {"Kod"}), QStringList({QStringLiteral("ON1")}));
 
     Calistir(
         Db(),
         {QStringLiteral(
             "INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (9103, 10, 'OK2', 'İkinci')")});
-    fOrtak->memOzelKod1.Doldur();
-    EXPECT_EQ(fOrtak->memOzelKod1.RecordCount(), 2) << "filled again at every request";
+    fOrtak->Secimler.memOzelKod1.Doldur();
+    EXPECT_EQ(fOrtak->Secimler.memOzelKod1.RecordCount(), 2) << "filled again at every request";
     Calistir(Db(), {QStringLiteral("DELETE FROM GRUPLAR WHERE ID IN (9101, 9102, 9103)")});
 }
 
@@ -129,24 +130,25 @@ TEST_F(OrtakTest, RiskTotalCountsOpenAccountPapersAndUninvoicedNotes) {
 TEST_F(OrtakTest, RefreshReopensOnlyTheRequestedLists) {
     Calistir(Db(), {QStringLiteral("DELETE FROM GRUPLAR WHERE GRUP_TURU IN (10, 24)"),
                     QStringLiteral("DELETE FROM DEPO WHERE ID >= 9300")});
-    for (fb::FbDataSet* ds : {&fOrtak->dsOzelKodlar1, &fOrtak->dsCariOzelKod1, &fOrtak->dsDepolar})
+    for (fb::FbDataSet* ds :
+         {&fOrtak->Lookuplar.dsOzelKodlar1, &fOrtak->Lookuplar.dsCariOzelKod1, &fOrtak->Lookuplar.dsDepolar})
         ds->Open();
-    const int depolar = fOrtak->dsDepolar.RecordCount();
+    const int depolar = fOrtak->Lookuplar.dsDepolar.RecordCount();
     Calistir(Db(),
              {QStringLiteral(
                   "INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (9301, 10, 'Y1', 'Yeni')"),
               QStringLiteral(
                   "INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (9302, 24, 'C1', 'Cari')"),
               QStringLiteral("INSERT INTO DEPO (ID, DEPO_KODU, DEPO_ADI) VALUES (9301, 'D9', 'Yeni Depo')")});
-    fOrtak->LookupVerileriniYenile(0);
-    EXPECT_EQ(fOrtak->dsOzelKodlar1.RecordCount(), 0) << "nothing reopened";
-    fOrtak->LookupVerileriniYenile(262146); // document special codes and account special codes
-    EXPECT_EQ(fOrtak->dsOzelKodlar1.RecordCount(), 1);
-    EXPECT_EQ(fOrtak->dsCariOzelKod1.RecordCount(), 1);
-    EXPECT_EQ(fOrtak->dsCariOzelKod1.FieldCount(), 3);
-    EXPECT_EQ(fOrtak->dsDepolar.RecordCount(), depolar) << "the stores were not asked for";
-    fOrtak->LookupVerileriniYenile(lbDepolar);
-    EXPECT_EQ(fOrtak->dsDepolar.RecordCount(), depolar + 1);
+    fOrtak->Lookuplar.LookupVerileriniYenile(0);
+    EXPECT_EQ(fOrtak->Lookuplar.dsOzelKodlar1.RecordCount(), 0) << "nothing reopened";
+    fOrtak->Lookuplar.LookupVerileriniYenile(262146); // document special codes and account special codes
+    EXPECT_EQ(fOrtak->Lookuplar.dsOzelKodlar1.RecordCount(), 1);
+    EXPECT_EQ(fOrtak->Lookuplar.dsCariOzelKod1.RecordCount(), 1);
+    EXPECT_EQ(fOrtak->Lookuplar.dsCariOzelKod1.FieldCount(), 3);
+    EXPECT_EQ(fOrtak->Lookuplar.dsDepolar.RecordCount(), depolar) << "the stores were not asked for";
+    fOrtak->Lookuplar.LookupVerileriniYenile(lbDepolar);
+    EXPECT_EQ(fOrtak->Lookuplar.dsDepolar.RecordCount(), depolar + 1);
     Calistir(Db(), {QStringLiteral("DELETE FROM GRUPLAR WHERE ID IN (9301, 9302)"),
                     QStringLiteral("DELETE FROM DEPO WHERE ID = 9301")});
 }
@@ -154,12 +156,12 @@ TEST_F(OrtakTest, RefreshReopensOnlyTheRequestedLists) {
 TEST_F(OrtakTest, ReportDataSetsUnderTheirNames) {
     for (const char* ad : {"İşlemler Tablosu", "İşlem Listesi Tablosu", "Cari Hesap", "Kambiyo",
                            "Yevmiye Kaydı", "KDV Oran Dagılımı", "Üye Bakiye Listesi", "Servis Formu"})
-        EXPECT_NE(fOrtak->Rapor.findDataSet(QString::fromUtf8(ad)), nullptr) << ad;
+        EXPECT_NE(fOrtak->Raporlar.Rapor.findDataSet(QString::fromUtf8(ad)), nullptr) << ad;
 
     Calistir(Db(),
              {QStringLiteral("INSERT INTO ISLEMLISTE (ID, ISLEM_ID, ISLEM_KODU, ORJINAL_DOVIZ, DOVIZ_CINSI, "
                              "TUTAR, DOVIZ_TUTAR) VALUES (9402, 9401, 20, 1, 13, 3000, 150)")});
-    TDataSet& l = fOrtak->RaporIslemListe;
+    TDataSet& l = fOrtak->Raporlar.RaporIslemListe;
     static_cast<fb::FbDataSet&>(l).ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(9401);
     l.Open();
     ASSERT_FALSE(l.IsEmpty()) << "the view shows the document by its ISLEM_ID";
@@ -174,16 +176,16 @@ TEST_F(OrtakTest, ReportDataSetsUnderTheirNames) {
                        "INSERT INTO CARI (ID, KODU, UNVANI, ADI_SOYADI, ADRES1, ADRES_ILILCE, VERGI_DAIRESI, "
                        "VERGI_NO_TCNO) VALUES (9401, 'RPR01', 'İlker Yapı', 'İlker Şen', 'Atatürk Cad. 5', "
                        "'Kadıköy/İstanbul', 'Kadıköy', '1234567890')")});
-    fOrtak->RaporCari.SelectSQL = QStringLiteral("SELECT * FROM CARI WHERE KODU = 'RPR01'");
-    fOrtak->RaporCari.Open();
-    EXPECT_EQ(fOrtak->RaporCari.FieldByName(QStringLiteral("TAM_ADRES"))->AsString(),
+    fOrtak->Raporlar.RaporCari.SelectSQL = QStringLiteral("SELECT * FROM CARI WHERE KODU = 'RPR01'");
+    fOrtak->Raporlar.RaporCari.Open();
+    EXPECT_EQ(fOrtak->Raporlar.RaporCari.FieldByName(QStringLiteral("TAM_ADRES"))->AsString(),
               QStringLiteral("Atatürk Cad. 5  Kadıköy/İstanbul"))
         << "an empty part leaves its blanks";
-    EXPECT_EQ(fOrtak->RaporCari.FieldByName(QStringLiteral("VERGI_DAIRESI_BILGISI"))->AsString(),
+    EXPECT_EQ(fOrtak->Raporlar.RaporCari.FieldByName(QStringLiteral("VERGI_DAIRESI_BILGISI"))->AsString(),
               QStringLiteral("Kadıköy 1234567890"));
-    EXPECT_EQ(fOrtak->RaporCari.FieldByName(QStringLiteral("TAM_UNVANI"))->AsString(),
+    EXPECT_EQ(fOrtak->Raporlar.RaporCari.FieldByName(QStringLiteral("TAM_UNVANI"))->AsString(),
               QStringLiteral("İlker Yapı İlker Şen"));
-    fOrtak->RaporCari.Close();
+    fOrtak->Raporlar.RaporCari.Close();
     Calistir(Db(), {QStringLiteral("DELETE FROM CARI WHERE ID = 9401")});
 }
 
@@ -207,16 +209,19 @@ TEST_F(OrtakTest, UnbalancedVouchersAndSmallRoutines) {
     fOrtak->dsHesapKodu.Close();
     Calistir(Db(), {QStringLiteral("DELETE FROM MUHFISI WHERE ISLEM_ID = 9500")});
 
-    EXPECT_EQ(fOrtak->UlkeAdiBul(QStringLiteral("DE")), QStringLiteral("TÜRKİYE"));
-    fOrtak->UlkeKodlari = [](const QString& k) { return k == u"DE" ? QStringLiteral("ALMANYA") : QString(); };
-    EXPECT_EQ(fOrtak->UlkeAdiBul(QStringLiteral("DE")), QStringLiteral("ALMANYA"));
-    EXPECT_EQ(fOrtak->UlkeAdiBul(QStringLiteral("XX")), QStringLiteral("TÜRKİYE"));
-    EXPECT_EQ(TOrtak::BulDegistir(QStringLiteral("a-b-c"), QStringLiteral("-"), QStringLiteral(" / ")),
-              QStringLiteral("a / b / c"));
+    EXPECT_EQ(fOrtak->Raporlar.UlkeAdiBul(QStringLiteral("DE")), QStringLiteral("TÜRKİYE"));
+    fOrtak->Raporlar.UlkeKodlari = [](const QString& k) {
+        return k == u"DE" ? QStringLiteral("ALMANYA") : QString();
+    };
+    EXPECT_EQ(fOrtak->Raporlar.UlkeAdiBul(QStringLiteral("DE")), QStringLiteral("ALMANYA"));
+    EXPECT_EQ(fOrtak->Raporlar.UlkeAdiBul(QStringLiteral("XX")), QStringLiteral("TÜRKİYE"));
+    EXPECT_EQ(
+        TOrtakRaporlar::BulDegistir(QStringLiteral("a-b-c"), QStringLiteral("-"), QStringLiteral(" / ")),
+        QStringLiteral("a / b / c"));
 }
 
 TEST_F(OrtakTest, InventoryRowCalculatesInOrder) {
-    TvxMemData& e = fOrtak->memEnvanter_Silinip_Atilacak;
+    TvxMemData& e = fOrtak->Secimler.memEnvanter_Silinip_Atilacak;
     e.Open();
     e.Append();
     auto yaz = [&](const char* a, int64_t raw) {

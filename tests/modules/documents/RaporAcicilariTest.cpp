@@ -98,17 +98,17 @@ TEST_F(RaporAcicilari, AccountOpenerSetsTheMailRecipients) {
                         "INSERT INTO CARI (ID, KODU, UNVANI, EPOSTA) VALUES (99001, 'RA-1', 'Çınar Ltd', "
                         "'muhasebe@cinar.com.tr')")});
     RaporCariAc(QString());
-    EXPECT_FALSE(fOrtak->RaporCari.Active());
+    EXPECT_FALSE(fOrtak->Raporlar.RaporCari.Active());
     EXPECT_EQ(fAlicilar, QStringList({QStringLiteral("önceki@ornek.com.tr")}))
         << "an empty code changes nothing";
 
     RaporCariAc(QStringLiteral("RA-1"));
-    EXPECT_EQ(Tablo(fOrtak->RaporCari, {"UNVANI", "TAM_UNVANI"}),
+    EXPECT_EQ(Tablo(fOrtak->Raporlar.RaporCari, {"UNVANI", "TAM_UNVANI"}),
               QStringList({QStringLiteral("Çınar Ltd|Çınar Ltd")}));
     EXPECT_EQ(fAlicilar, QStringList({QStringLiteral("muhasebe@cinar.com.tr")}));
 
     RaporCariAc(QStringLiteral("' OR 1=1 --"));
-    EXPECT_TRUE(fOrtak->RaporCari.IsEmpty());
+    EXPECT_TRUE(fOrtak->Raporlar.RaporCari.IsEmpty());
     EXPECT_TRUE(fAlicilar.isEmpty()) << "no account: the preview mails no one";
     Calistir(Db(), {QStringLiteral("DELETE FROM CARI WHERE KODU = 'RA-1'")});
 }
@@ -135,13 +135,13 @@ TEST_F(RaporAcicilari, SingleRecordOpenersFindTheirRecord) {
         const char* Beklenen;
     };
     const Durum durumlar[] = {
-        {[] { RaporBankaAc(QStringLiteral("RB-1")); }, &fOrtak->RaporBanka, "BANKA_ADI", "Anadolu"},
-        {[] { RaporKasaAc(QStringLiteral("RK-1")); }, &fOrtak->RaporKasa, "KASA_ADI", "Merkez kasa"},
-        {[] { RaporGiderAc(QStringLiteral("RG-1")); }, &fOrtak->RaporGider, "ADI", "Kira"},
-        {[] { RaporGelirAc(QStringLiteral("RL-1")); }, &fOrtak->RaporGelir, "ADI", "Faiz"},
-        {[] { RaporServisAc(99001); }, &fOrtak->dsServis, "ID", "99001"},
-        {[] { RaporUrunAc(QStringLiteral("RU-1")); }, &fOrtak->dsUrunDetaylari, "URUN_KODU", "RU-1"},
-        {[] { RaporUrunAc(QStringLiteral("YOK")); }, &fOrtak->dsUrunDetaylari, "URUN_KODU", ""},
+        {[] { RaporBankaAc(QStringLiteral("RB-1")); }, &fOrtak->Raporlar.RaporBanka, "BANKA_ADI", "Anadolu"},
+        {[] { RaporKasaAc(QStringLiteral("RK-1")); }, &fOrtak->Raporlar.RaporKasa, "KASA_ADI", "Merkez kasa"},
+        {[] { RaporGiderAc(QStringLiteral("RG-1")); }, &fOrtak->Raporlar.RaporGider, "ADI", "Kira"},
+        {[] { RaporGelirAc(QStringLiteral("RL-1")); }, &fOrtak->Raporlar.RaporGelir, "ADI", "Faiz"},
+        {[] { RaporServisAc(99001); }, &fOrtak->Raporlar.dsServis, "ID", "99001"},
+        {[] { RaporUrunAc(QStringLiteral("RU-1")); }, &fOrtak->Raporlar.dsUrunDetaylari, "URUN_KODU", "RU-1"},
+        {[] { RaporUrunAc(QStringLiteral("YOK")); }, &fOrtak->Raporlar.dsUrunDetaylari, "URUN_KODU", ""},
     };
     for (const Durum& d : durumlar) {
         d.Ac();
@@ -175,35 +175,37 @@ TEST_F(RaporAcicilari, MemberDuesSummary) {
     // A member letter: his details and his dues rows.
     RaporUyeBilgileriAc(10);
     RaporUyeHareketleriAc(10);
-    EXPECT_EQ(Tablo(fOrtak->RaporUyeBilgileri, {"NC_ADI"}), QStringList({QStringLiteral("Şule")}));
-    EXPECT_EQ(Tablo(fOrtak->RaporUyeHareketleri, {"KOD"}),
+    EXPECT_EQ(Tablo(fOrtak->Raporlar.RaporUyeBilgileri, {"NC_ADI"}), QStringList({QStringLiteral("Şule")}));
+    EXPECT_EQ(Tablo(fOrtak->Raporlar.RaporUyeHareketleri, {"KOD"}),
               QStringList({QStringLiteral("AİDAT"), QStringLiteral("BAĞIŞ")}));
-    EXPECT_FALSE(fOrtak->RaporUyeBilgileri.FindField(QStringLiteral("INT_SIFRESI")))
+    EXPECT_FALSE(fOrtak->Raporlar.RaporUyeBilgileri.FindField(QStringLiteral("INT_SIFRESI")))
         << "the internet password never reaches a report";
-    EXPECT_TRUE(fOrtak->RaporUyeBilgileri.FindField(QStringLiteral("UY_OZELKOD1")));
+    EXPECT_TRUE(fOrtak->Raporlar.RaporUyeBilgileri.FindField(QStringLiteral("UY_OZELKOD1")));
     RaporAktifUyelerAc();
-    EXPECT_EQ(Tablo(fOrtak->RaporUyeBilgileri, {"UY_UYE_NO"}),
+    EXPECT_EQ(Tablo(fOrtak->Raporlar.RaporUyeBilgileri, {"UY_UYE_NO"}),
               QStringList({QStringLiteral("10"), QStringLiteral("2")}));
-    EXPECT_FALSE(fOrtak->RaporUyeBilgileri.FindField(QStringLiteral("INT_SIFRESI")));
+    EXPECT_FALSE(fOrtak->Raporlar.RaporUyeBilgileri.FindField(QStringLiteral("INT_SIFRESI")));
 }
 
 TEST_F(RaporAcicilari, MemberListInNumberOrSpecialCodeOrder) {
     Uyeler();
     RaporUyeListesiDoldur(QStringLiteral(",100,2,10"), true);
-    EXPECT_EQ(Tablo(fOrtak->RaporUyeBilgileri, {"UY_UYE_NO"}).join(u','), QStringLiteral("2,10,100"));
-    EXPECT_FALSE(fOrtak->RaporUyeBilgileri.FindField(QStringLiteral("INT_SIFRESI")));
-    EXPECT_EQ(Tablo(fOrtak->memUyeBakiyeListesi, {"UYENO"}).join(u','), QStringLiteral("2,10,100"));
+    EXPECT_EQ(Tablo(fOrtak->Raporlar.RaporUyeBilgileri, {"UY_UYE_NO"}).join(u','),
+              QStringLiteral("2,10,100"));
+    EXPECT_FALSE(fOrtak->Raporlar.RaporUyeBilgileri.FindField(QStringLiteral("INT_SIFRESI")));
+    EXPECT_EQ(Tablo(fOrtak->Raporlar.memUyeBakiyeListesi, {"UYENO"}).join(u','), QStringLiteral("2,10,100"));
 
     RaporUyeListesiDoldur(QStringLiteral(",100,2,10,x) OR (1=1"), false);
     EXPECT_EQ(
-        Tablo(fOrtak->memUyeBakiyeListesi, {"UYENO", "ADISOYADI", "OZELKOD1", "BORCU", "TOPLAMODENEN"}),
+        Tablo(fOrtak->Raporlar.memUyeBakiyeListesi,
+              {"UYENO", "ADISOYADI", "OZELKOD1", "BORCU", "TOPLAMODENEN"}),
         QStringList({QStringLiteral("100|Cem Ak|Asil üye|0|0"),
                      QStringLiteral("10|Şule Işık|Asil üye|70,5|100"), QStringLiteral("2|Zeki Öz||0|0")}));
-    fOrtak->memUyeBakiyeListesi.Last();
-    EXPECT_EQ(fOrtak->memUyeBakiyeListesi.FieldByName(QStringLiteral("ADRESI"))->AsString(),
+    fOrtak->Raporlar.memUyeBakiyeListesi.Last();
+    EXPECT_EQ(fOrtak->Raporlar.memUyeBakiyeListesi.FieldByName(QStringLiteral("ADRESI"))->AsString(),
               QStringLiteral("Çamlık  Gül Cd.     Çorum"));
     RaporUyeListesiDoldur(QStringLiteral(","), true);
-    EXPECT_EQ(fOrtak->memUyeBakiyeListesi.RecordCount(), 0);
+    EXPECT_EQ(fOrtak->Raporlar.memUyeBakiyeListesi.RecordCount(), 0);
 }
 
 TEST_F(RaporAcicilari, JournalPrintNamesItsAccounts) {
@@ -216,11 +218,12 @@ TEST_F(RaporAcicilari, JournalPrintNamesItsAccounts) {
               QStringLiteral("INSERT INTO MUHFISI (ID, ISLEM_ID, BELGE_NO, HESAP_KODU, BORC, ALACAK) VALUES "
                              "(99002, 99001, 'F-1', '999 99', 0, 118)")});
     RaporYevmiyeAc(99001);
-    EXPECT_EQ(Tablo(fOrtak->memYevmiyeKaydi, {"BELGE_NO", "HESAP_KODU", "HESAP_ADI", "BORC", "ALACAK"}),
-              QStringList({QStringLiteral("F-1|120 99|Alıcılar|118|0"),
-                           QStringLiteral("F-1|999 99|Hesap Planında Tanımsız Hesap Kodu !!!!|0|118")}));
+    EXPECT_EQ(
+        Tablo(fOrtak->Raporlar.memYevmiyeKaydi, {"BELGE_NO", "HESAP_KODU", "HESAP_ADI", "BORC", "ALACAK"}),
+        QStringList({QStringLiteral("F-1|120 99|Alıcılar|118|0"),
+                     QStringLiteral("F-1|999 99|Hesap Planında Tanımsız Hesap Kodu !!!!|0|118")}));
     RaporYevmiyeAc(99002);
-    EXPECT_EQ(fOrtak->memYevmiyeKaydi.RecordCount(), 0);
+    EXPECT_EQ(fOrtak->Raporlar.memYevmiyeKaydi.RecordCount(), 0);
     Calistir(Db(), {QStringLiteral("DELETE FROM MUHFISI WHERE ISLEM_ID = 99001"),
                     QStringLiteral("DELETE FROM HESAPPLANI WHERE KOD = '120 99'")});
 }
@@ -230,28 +233,28 @@ TEST_F(RaporAcicilari, DocumentHeaderWithFreshSpecialCodes) {
                     QStringLiteral(
                         "INSERT INTO ISLEMLISTE (ID, ISLEM_ID, ISLEM_KODU, BELGE_NO) VALUES (99005, 99001, "
                         "13, 'RF-9')")});
-    fOrtak->dsOzelKodlar1.Open();
-    const int once = fOrtak->dsOzelKodlar1.RecordCount();
+    fOrtak->Lookuplar.dsOzelKodlar1.Open();
+    const int once = fOrtak->Lookuplar.dsOzelKodlar1.RecordCount();
     Calistir(Db(),
              {QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (99002, 10, "
                              "'YENİ', 'Yeni kod')")});
     RaporIslemListesiAc(99001);
-    EXPECT_EQ(Tablo(fOrtak->RaporIslemListe, {"BELGE_NO"}), QStringList({QStringLiteral("RF-9")}));
-    fOrtak->dsOzelKodlar1.FetchAll();
-    EXPECT_EQ(fOrtak->dsOzelKodlar1.RecordCount(), once + 1);
-    fOrtak->RaporIslemListe.Close();
+    EXPECT_EQ(Tablo(fOrtak->Raporlar.RaporIslemListe, {"BELGE_NO"}), QStringList({QStringLiteral("RF-9")}));
+    fOrtak->Lookuplar.dsOzelKodlar1.FetchAll();
+    EXPECT_EQ(fOrtak->Lookuplar.dsOzelKodlar1.RecordCount(), once + 1);
+    fOrtak->Raporlar.RaporIslemListe.Close();
     Calistir(Db(), {QStringLiteral("DELETE FROM ISLEMLISTE WHERE ISLEM_ID = 99001")});
 }
 
 TEST_F(RaporAcicilari, ClosingTheReportDataSets) {
-    fOrtak->RaporFirmaAc();
-    fOrtak->RaporCari2.Open();
+    fOrtak->Raporlar.RaporFirmaAc();
+    fOrtak->Raporlar.RaporCari2.Open();
     fOrtak->dsIslem.Open();
     fOrtak->dsIslemListesi.Open();
-    fOrtak->RaporMemBelge.Open();
+    fOrtak->Raporlar.RaporMemBelge.Open();
     RaporVerileriniKapat();
-    EXPECT_FALSE(fOrtak->RaporFirma.Active() || fOrtak->RaporCari2.Active() ||
-                 fOrtak->RaporMemBelge.Active());
+    EXPECT_FALSE(fOrtak->Raporlar.RaporFirma.Active() || fOrtak->Raporlar.RaporCari2.Active() ||
+                 fOrtak->Raporlar.RaporMemBelge.Active());
     EXPECT_TRUE(fOrtak->dsIslem.Active());
     IslemVeriKumeleriniKapat();
     EXPECT_FALSE(fOrtak->dsIslem.Active() || fOrtak->dsIslemListesi.Active());

@@ -332,7 +332,7 @@ TEST_F(VergiDokumuBelge, TheBreakdownOfASavedDocumentAddsUpToItsStoredTotals) {
     OtvDokumuHesapla(izgara, sOtvOran, sMatrah, sDovizOtv, sDovizMatrah, sOtv);
     EXPECT_TRUE(KdvOranSatiriBul(1));
     EXPECT_FALSE(OtvOranSatiriBul(20));
-    const TToplamlar d = DokumToplami(Ortak->memKDVToplam, Ortak->memOTVToplam);
+    const TToplamlar d = DokumToplami(Ortak->Raporlar.memKDVToplam, Ortak->Raporlar.memOTVToplam);
     EXPECT_EQ(d.Matrah, baslik.TOPLAM);
     EXPECT_EQ(d.Kdv, baslik.KDV_TUTAR);
     EXPECT_EQ(d.Otv, baslik.OTV);
@@ -341,7 +341,7 @@ TEST_F(VergiDokumuBelge, TheBreakdownOfASavedDocumentAddsUpToItsStoredTotals) {
     EXPECT_EQ(d.DovizKdv, baslik.KDV_DOVIZ_TUTAR);
     EXPECT_EQ(d.DovizOtv, baslik.DOVIZ_OTV);
     EXPECT_EQ(d.DovizMatrah + d.DovizKdv + d.DovizOtv, baslik.DOVIZ_TUTAR);
-    EXPECT_EQ(Dokum(Ortak->memKDVToplam).size(), 3);
+    EXPECT_EQ(Dokum(Ortak->Raporlar.memKDVToplam).size(), 3);
 }
 
 } // namespace

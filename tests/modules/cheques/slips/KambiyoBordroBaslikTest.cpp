@@ -267,7 +267,7 @@ TEST_F(KambiyoBordroBasligi, TheReportCurrencyStartsFromTheSettingFollowsTheDate
     OrtakIslemler::Ortak = &ortak;
     ASSERT_TRUE(acilan.YazdirmaHazirla());
     acilan.RaporVerileriniAc();
-    fb::FbDataSet& baslik = ortak.RaporIslemListe;
+    fb::FbDataSet& baslik = ortak.Raporlar.RaporIslemListe;
     EXPECT_TRUE(baslik.Active());
     if (baslik.Active()) {
         EXPECT_EQ(baslik.FieldByName(QStringLiteral("RAPOR_DOVIZ_CINSI"))->AsInteger(), 4);

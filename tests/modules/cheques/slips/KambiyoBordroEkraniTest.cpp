@@ -330,7 +330,7 @@ TEST_F(KambiyoBordroEkrani, AReceivedNoteIsPrintedOnItsFormFromTheEntryDialogAnd
         ortak.reset();
         tasarim.SetDefaultDatabase(nullptr);
     });
-    TMemData& m = ortak->RaporMemBelge;
+    TMemData& m = ortak->Raporlar.RaporMemBelge;
     const auto alan = [&m](const char* Ad) { return m.FieldByName(QLatin1String(Ad)); };
 
     TAlinanSenet giris(AlinanSenet::BFSenetGirisCari);

@@ -417,7 +417,7 @@ TEST_F(FaturaOdemeKomutTest, YazdirmaOnizlemeVeSayac) {
          {"ÇINAR GIDA LTD. ŞTİ.", "ODEME TİCARET", "Satır: Çay Bardağı", "YüzOnSekiz TL", "118"})
         EXPECT_TRUE(pdfMetni.contains(QString::fromUtf8(parca))) << parca << "\n" << pdfMetni.toStdString();
     // The VAT breakdown of the print: the shared table and the screen's own data set.
-    TMemData& kdv = ortak->memKDVToplam;
+    TMemData& kdv = ortak->Raporlar.memKDVToplam;
     ASSERT_EQ(kdv.RecordCount(), 1);
     EXPECT_EQ(kdv.FieldByName(QStringLiteral("Oran"))->AsCurrency(), Currency(18));
     EXPECT_EQ(kdv.FieldByName(QStringLiteral("Matrah"))->AsCurrency(), Currency(100));
@@ -836,7 +836,7 @@ TEST_F(FaturaOdemeKomutTest, SenetOlarakYazdir) {
     t->aTaksitSayisi->SetEditValue(2);
     t->OtomatikTaksitBasildi();
     t->SenetYazdirBasildi();
-    TMemData& m = ortak->RaporMemBelge;
+    TMemData& m = ortak->Raporlar.RaporMemBelge;
     ASSERT_EQ(m.RecordCount(), 2);
     m.First();
     EXPECT_EQ(m.FieldByName(QStringLiteral("SenetNo"))->AsString(), QStringLiteral("1"));

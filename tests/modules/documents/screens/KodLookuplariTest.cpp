@@ -44,11 +44,11 @@ TEST_F(KodLookuplariTest, GrupSutunu) {
     TcxLookupComboBoxProperties p, pivot;
     c->SetProperties(&p);
     GrupSutunuAyarla(c, 52, &pivot);
-    EXPECT_EQ(p.ListSource, &fOrtak->dsDepolar);
+    EXPECT_EQ(p.ListSource, &fOrtak->Lookuplar.dsDepolar);
     EXPECT_EQ(p.KeyFieldNames, QStringLiteral("DEPO_KODU"));
     EXPECT_EQ(pivot.ListFieldNames, QStringLiteral("DEPO_ADI"));
     GrupSutunuAyarla(c, 57, nullptr);
-    EXPECT_EQ(p.ListSource, &fOrtak->dsOzelKodlar7);
+    EXPECT_EQ(p.ListSource, &fOrtak->Lookuplar.dsOzelKodlar7);
     GrupSutunuAyarla(c, 47, nullptr);
     EXPECT_EQ(p.ListFieldNames, QStringLiteral("ADI_SOYADI"));
     GrupSutunuAyarla(c, 10, nullptr); // no list for 10

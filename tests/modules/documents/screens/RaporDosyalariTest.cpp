@@ -154,15 +154,16 @@ TEST_F(RaporDosyalari, LoadingPutsPicturesAndThePeriodIn) {
     Resim(QStringLiteral("01"), Qt::red);
     Resim(QStringLiteral("ResimYok"), Qt::blue);
     Resim(QStringLiteral("12345678901"), Qt::green);
-    report::Report& r = fOrtak->Rapor;
+    report::Report& r = fOrtak->Raporlar.Rapor;
 
-    fOrtak->RaporTarihAraligi = QStringLiteral("01.01.2024 - 31.01.2024 'ocak'");
+    fOrtak->Raporlar.RaporTarihAraligi = QStringLiteral("01.01.2024 - 31.01.2024 'ocak'");
     ASSERT_TRUE(RaporDosyasiYukle(r, QStringLiteral("Üye Mektubu"), true, true));
     EXPECT_EQ(Renk(r, QStringLiteral("logo")), QColor(Qt::red));
     EXPECT_EQ(Renk(r, QStringLiteral("logo2")), QColor(Qt::red));
     EXPECT_EQ(Renk(r, QStringLiteral("Resim")), QColor(Qt::blue)) << "no member card: the placeholder";
     ASSERT_NE(r.variables().find(QStringLiteral("Tarih")), nullptr);
-    EXPECT_EQ(r.variables().find(QStringLiteral("Tarih"))->Value.toString(), fOrtak->RaporTarihAraligi);
+    EXPECT_EQ(r.variables().find(QStringLiteral("Tarih"))->Value.toString(),
+              fOrtak->Raporlar.RaporTarihAraligi);
 
     struct TUyeKarti final : OrtakIslemler::TBelgeEkranlariArayuzu {
         QString No;
@@ -186,7 +187,7 @@ TEST_F(RaporDosyalari, LoadingPutsPicturesAndThePeriodIn) {
 
 TEST_F(RaporDosyalari, ShownReportPrintsThePeriodAsItStands) {
     Tasarim(QStringLiteral("Cari Ekstre"), QStringLiteral("[Tarih]"), {QStringLiteral("logo")});
-    fOrtak->RaporTarihAraligi = QStringLiteral("01.01.2024 - 31.01.2024 ' + 1");
+    fOrtak->Raporlar.RaporTarihAraligi = QStringLiteral("01.01.2024 - 31.01.2024 ' + 1");
     QStringList metinler;
     RaporGosterKancasi = [&](report::Report& r) {
         for (const report::PreparedPage& s : r.prepared().pages)
@@ -194,18 +195,19 @@ TEST_F(RaporDosyalari, ShownReportPrintsThePeriodAsItStands) {
                 if (i.kind == report::ItemKind::Text) metinler << i.text;
     };
     RaporGoster(QStringLiteral("Cari Ekstre"));
-    EXPECT_EQ(metinler, QStringList({fOrtak->RaporTarihAraligi}));
+    EXPECT_EQ(metinler, QStringList({fOrtak->Raporlar.RaporTarihAraligi}));
 }
 
 TEST_F(RaporDosyalari, PreviewInTheMainWindowTakesTheFirmsDesignAndThePeriod) {
     Tasarim(QStringLiteral("Fatura"), QStringLiteral("standart [Tarih]"), {QStringLiteral("logo")});
     Tasarim(QStringLiteral("Fatura-A5"), QStringLiteral("A5 [Tarih] [<Cari Ek Adres.\"Unvani\">]"));
     Resim(QStringLiteral("01"), Qt::red);
-    fOrtak->RaporTarihAraligi = QStringLiteral("Ocak 2024");
-    fOrtak->memCariAdres.Open();
-    fOrtak->memCariAdres.Append();
-    fOrtak->memCariAdres.FieldByName(QStringLiteral("Unvani"))->SetAsString(QStringLiteral("Işık Gıda"));
-    fOrtak->memCariAdres.Post();
+    fOrtak->Raporlar.RaporTarihAraligi = QStringLiteral("Ocak 2024");
+    fOrtak->Raporlar.memCariAdres.Open();
+    fOrtak->Raporlar.memCariAdres.Append();
+    fOrtak->Raporlar.memCariAdres.FieldByName(QStringLiteral("Unvani"))
+        ->SetAsString(QStringLiteral("Işık Gıda"));
+    fOrtak->Raporlar.memCariAdres.Post();
     auto form = std::make_unique<FrxPreview::TBaskiOnIzleme>();
     FrxPreview::BaskiOnIzleme = form.get();
     auto metinler = [&] {
@@ -239,7 +241,7 @@ TEST_F(RaporDosyalari, PreviewInTheMainWindowTakesTheFirmsDesignAndThePeriod) {
 TEST_F(RaporDosyalari, PrintedWithTheRememberedDesign) {
     Tasarim(QStringLiteral("Fatura"), QStringLiteral("standart [Tarih]"));
     Tasarim(QStringLiteral("Fatura-A5"), QStringLiteral("A5"));
-    fOrtak->RaporTarihAraligi = QStringLiteral("Şubat 2024");
+    fOrtak->Raporlar.RaporTarihAraligi = QStringLiteral("Şubat 2024");
     auto form = std::make_unique<FrxPreview::TBaskiOnIzleme>();
     FrxPreview::BaskiOnIzleme = form.get();
     YaziciAyar::TfrxYazdir_Sanal* yazdir = YaziciAyar::frxYazdirFormu();
@@ -251,7 +253,7 @@ TEST_F(RaporDosyalari, PrintedWithTheRememberedDesign) {
         yazdir->DosyaSecKancasi = [&] { return cikis; };
         QStringList r;
         if (!RaporDosyasiYazdir(QStringLiteral("Fatura"), QStringLiteral("Fatura"), true)) return r;
-        for (const report::PreparedPage& p : fOrtak->Rapor.prepared().pages)
+        for (const report::PreparedPage& p : fOrtak->Raporlar.Rapor.prepared().pages)
             for (const report::PreparedItem& i : p.items)
                 if (i.kind == report::ItemKind::Text) r << i.text;
         return r;
@@ -262,14 +264,14 @@ TEST_F(RaporDosyalari, PrintedWithTheRememberedDesign) {
     EXPECT_EQ(yazdirilan(""), QStringList({QStringLiteral("standart Şubat 2024")}));
     EXPECT_TRUE(yazdirilan("../../Raporlar/Fatura-A5").isEmpty())
         << "nothing is read from outside the folder";
-    EXPECT_TRUE(fOrtak->Rapor.pageCount() == 0);
+    EXPECT_TRUE(fOrtak->Raporlar.Rapor.pageCount() == 0);
     yazdir->DosyaSecKancasi = nullptr;
     FrxPreview::BaskiOnIzleme = nullptr;
 }
 
 TEST_F(RaporDosyalari, DesignOpensForEditingAsTheUsersOwnCopy) {
     Tasarim(QStringLiteral("Tahsilat Makbuzu"), QStringLiteral("[Tarih]"));
-    fOrtak->RaporTarihAraligi = QStringLiteral("Mart 2024");
+    fOrtak->Raporlar.RaporTarihAraligi = QStringLiteral("Mart 2024");
     QString dosya;
     RaporTasarlaKancasi = [&](report::Report& r, const QString& d) {
         dosya = d;
@@ -346,11 +348,12 @@ TEST_F(KambiyoBordrosu, PapersOfTheGridByDueDate) {
     v.SetValue(1, id->Index(), Variant(97102));
     KambiyoVadeHesapla(&v, id, Currency(29), TDateTime(45420));
     QStringList sira;
-    for (o.RaporKambiyo.First(); !o.RaporKambiyo.Eof(); o.RaporKambiyo.Next())
-        sira << o.RaporKambiyo.FieldByName(QStringLiteral("BELGE_NO"))->AsString();
+    for (o.Raporlar.RaporKambiyo.First(); !o.Raporlar.RaporKambiyo.Eof(); o.Raporlar.RaporKambiyo.Next())
+        sira << o.Raporlar.RaporKambiyo.FieldByName(QStringLiteral("BELGE_NO"))->AsString();
     EXPECT_EQ(sira, QStringList({QStringLiteral("S-2"), QStringLiteral("S-1")}));
-    EXPECT_EQ(o.RaporKambiyoMem.FieldByName(QStringLiteral("BugunkuDeger"))->AsCurrency(), Currency(29));
-    o.RaporKambiyo.Close();
+    EXPECT_EQ(o.Raporlar.RaporKambiyoMem.FieldByName(QStringLiteral("BugunkuDeger"))->AsCurrency(),
+              Currency(29));
+    o.Raporlar.RaporKambiyo.Close();
     Ortak = nullptr;
     BelgeTest::Calistir(Db(), {QStringLiteral("DELETE FROM KAMBIYO WHERE ID IN (97101, 97102)")});
     tasarim.SetDefaultDatabase(nullptr);

@@ -537,8 +537,8 @@ TEST_F(UretimFisiEkrani, KayitliFisYazdirilir) {
         Hucre(f, 0, f.grKdvOran, Variant(18.0));
         ASSERT_TRUE(f.Kaydet(false));
         f.FrameKontrol1->Yazdir();
-        EXPECT_EQ(ortak->memKDVToplam.RecordCount(), 1);
-        EXPECT_TRUE(ortak->RaporIslemListe.Active());
+        EXPECT_EQ(ortak->Raporlar.memKDVToplam.RecordCount(), 1);
+        EXPECT_TRUE(ortak->Raporlar.RaporIslemListe.Active());
         ASSERT_TRUE(FrxPreview::BaskiOnIzleme->AktifRapor());
         const report::Variable* v =
             FrxPreview::BaskiOnIzleme->AktifRapor()->variables().find(QStringLiteral("Birim_Maliyet"));
