@@ -93,8 +93,8 @@ void DevirBakiyesi(fb::Database& Db, const TBakiyeTanimi& T, const QString& Kod,
     });
     // The period. A side without any amount (a NULL sum) counts as 0, so a period of debits only
     // still moves the balance. With no counted row before the first date the period's lower bound
-    // leaves nothing out, and it is not tested on every row (a tenth of the period's time over a
-    // year); the upper bound still leaves the rows without a date out.
+    // leaves nothing out, and it is not tested on every row (each date condition is read again for
+    // every row the account's index finds); the upper bound still leaves the rows without a date out.
     TToplamSorgusu donem(
         QStringLiteral("SELECT SUM(I.BORC), SUM(I.ALACAK), SUM(I.DOVIZLI_BORC), SUM(I.DOVIZLI_ALACAK)") +
         kaynak);
