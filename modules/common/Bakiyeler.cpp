@@ -71,32 +71,43 @@ void DevirBakiyesi(fb::Database& Db, const TBakiyeTanimi& T, const QString& Kod,
         }
     };
     const QString kaynak = QStringLiteral(" FROM ISLEMLER I ") + QLatin1String(T.Katilim);
-    // Carried forward: the rows before the first date.
+    // Both sums are of one moment: a row written meanwhile counts in one of them or in neither.
+    fb::Transaction tr(&Db);
+    tr.TRParams = {QStringLiteral("read"), QStringLiteral("concurrency"), QStringLiteral("nowait")};
+    tr.StartTransaction();
+    // Carried forward: the rows before the first date, and how many there are.
     // A sum skips NULL amounts, so each side is summed as it stands and an empty side counts as 0.
     TToplamSorgusu devir(QStringLiteral("SELECT COALESCE(SUM(I.BORC), 0) - COALESCE(SUM(I.ALACAK), 0) AS "
                                         "DEVIR_BAKIYE, COALESCE(SUM(I.DOVIZLI_BORC), 0) - "
-                                        "COALESCE(SUM(I.DOVIZLI_ALACAK), 0) AS DEVIR_BAKIYE_DOVIZ") +
+                                        "COALESCE(SUM(I.DOVIZLI_ALACAK), 0) AS DEVIR_BAKIYE_DOVIZ, "
+                                        "COUNT(*) AS DEVIR_SATIRI") +
                          kaynak);
     filtre(devir);
     devir.Kosul(QStringLiteral("I.TARIH < :pTarih1"));
     devir.Param(QStringLiteral("pTarih1"), Tarih1);
-    devir.Calistir(Db, [&](fb::Statement& q) {
+    bool devirSatiriVar = false;
+    devir.Calistir(Db, tr, [&](fb::Statement& q) {
         Sonuc.DevirBakiye += Para(q, 0);
         Sonuc.DevirBakiyeDoviz += Para(q, 1);
+        devirSatiriVar = devirSatiriVar || AlanOkuma::Tamsayi(q.Fields(2)) > 0;
     });
     // The period. A side without any amount (a NULL sum) counts as 0, so a period of debits only
-    // still moves the balance.
+    // still moves the balance. With no counted row before the first date the period's lower bound
+    // leaves nothing out, and it is not tested on every row (each date condition is read again for
+    // every row the account's index finds); the upper bound still leaves the rows without a date out.
     TToplamSorgusu donem(
         QStringLiteral("SELECT SUM(I.BORC), SUM(I.ALACAK), SUM(I.DOVIZLI_BORC), SUM(I.DOVIZLI_ALACAK)") +
         kaynak);
     filtre(donem);
-    TarihAraligi(donem, QStringLiteral("I.TARIH"), Tarih1, Tarih2);
-    donem.Calistir(Db, [&](fb::Statement& q) {
+    TarihAraligi(donem, QStringLiteral("I.TARIH"), devirSatiriVar || Tarih2.isEmpty() ? Tarih1 : TDateTime(),
+                 Tarih2);
+    donem.Calistir(Db, tr, [&](fb::Statement& q) {
         Sonuc.BorcToplami += Para(q, 0);
         Sonuc.AlacakToplami += Para(q, 1);
         Sonuc.BorcToplamiDoviz += Para(q, 2);
         Sonuc.AlacakToplamiDoviz += Para(q, 3);
     });
+    tr.Commit();
     Sonuc.Bakiye = Sonuc.BorcToplami - Sonuc.AlacakToplami + Sonuc.DevirBakiye;
     Sonuc.BakiyeDoviz = Sonuc.BorcToplamiDoviz - Sonuc.AlacakToplamiDoviz + Sonuc.DevirBakiyeDoviz;
 }

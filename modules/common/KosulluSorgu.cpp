@@ -18,7 +18,12 @@ QString TKosulluSorgu::Metin() const {
 
 void TKosulluSorgu::Calistir(fb::Database& Db, const std::function<void(fb::Statement&)>& Satir) const {
     OrtakIslemler::TSorguKapsami::TOkuma o(Db);
-    fb::Statement& q = o.Q;
+    Calistir(Db, o.Tr, Satir);
+}
+
+void TKosulluSorgu::Calistir(fb::Database& Db, fb::Transaction& Tr,
+                             const std::function<void(fb::Statement&)>& Satir) const {
+    fb::Statement q(&Db, &Tr);
     q.SetSQL(Metin());
     for (const auto& [ad, deger] : fParametreler) {
         fb::Param* p = q.ParamByName(ad);

@@ -14,6 +14,7 @@
 namespace fb {
 class Database;
 class Statement;
+class Transaction;
 } // namespace fb
 
 namespace OrtakIslemler {
@@ -31,6 +32,9 @@ public:
     // The select, " WHERE " and its conditions joined by AND (none, no WHERE), then what follows.
     QString Metin() const;
     void Calistir(fb::Database& Db, const std::function<void(fb::Statement&)>& Satir) const;
+    // The same in the caller's transaction Tr (several selects of one moment).
+    void Calistir(fb::Database& Db, fb::Transaction& Tr,
+                  const std::function<void(fb::Statement&)>& Satir) const;
 
 protected:
     QStringList fKosullar;

@@ -18,10 +18,13 @@ namespace {
 // one of its sub-accounts, and the integration choice.
 QStringList OrtakKosullar(const TMuavinSecenekleri& s) {
     // The account and its sub-accounts by the code index; the dates are tested on the rows found,
-    // since the date index would read half the table for a start date in the middle.
+    // since the date index would read half the table for a start date in the middle. Every row
+    // found is tested again: the sub-accounts' prefix first, since an equality under the code's
+    // collation costs several times a prefix test and most lines of an upper account are its
+    // sub-accounts'; the left-out kinds as a range and one value rather than five values.
     QStringList k{
-        QStringLiteral("(MUHFISI.HESAP_KODU = :HESAPKODU OR MUHFISI.HESAP_KODU STARTING WITH :HESAPALT)"),
-        QStringLiteral("MUHFISI.ISLEM_TURU NOT IN (55, 69, 70, 71, 72)")};
+        QStringLiteral("(MUHFISI.HESAP_KODU STARTING WITH :HESAPALT OR MUHFISI.HESAP_KODU = :HESAPKODU)"),
+        QStringLiteral("MUHFISI.ISLEM_TURU NOT BETWEEN 69 AND 72 AND MUHFISI.ISLEM_TURU <> 55")};
     if (s.EntegreTipi == ktEntegreli)
         k << QStringLiteral("COALESCE(MUHFISLISTE.KULLANICI_ONAYI, 'F') = 'T'");
     else if (s.EntegreTipi == ktEntegresiz)

@@ -456,8 +456,15 @@ void TMuhasebeHesapPlani::BakiyeleriOku() {
     }
 }
 
-void TMuhasebeHesapPlani::TurleriVeToplamlariKur() {
+void TMuhasebeHesapPlani::IndeksiKur() {
     HesapIndeks.fill(0);
+    for (int p = fHesapListesi.Count() - 1; p >= 0; --p) {
+        const int ana = AnaHesapNumarasi(fHesapListesi.GetItem(p).HesapKodu);
+        if (ana >= 0 && ana <= 999) HesapIndeks[size_t(ana)] = p;
+    }
+}
+
+void TMuhasebeHesapPlani::TurleriVeToplamlariKur() {
     const int n = fHesapListesi.Count();
     std::vector<QString> ust(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
@@ -465,8 +472,6 @@ void TMuhasebeHesapPlani::TurleriVeToplamlariKur() {
     const TMuhStdHesapPlaniAlanlari& a = fSecenekler.Alanlar;
     for (int p = n - 1; p >= 0; --p) {
         TMuhasebeHesapKodu& h = fHesapListesi.GetItem(p);
-        const int ana = AnaHesapNumarasi(h.HesapKodu);
-        if (ana >= 0 && ana <= 999) HesapIndeks[size_t(ana)] = p;
         if (a.contains(mhaDil_Ingilizce) && h.HesapAdi_Ingilizce.isEmpty()) h.HesapAdi_Ingilizce = h.HesapAdi;
         if (a.contains(mhaDil_Diger) && h.HesapAdi_DigerDil.isEmpty()) h.HesapAdi_DigerDil = h.HesapAdi;
         h.HesapTuru = THesapPlaniHesapTuru();
@@ -494,6 +499,8 @@ void TMuhasebeHesapPlani::Hazirla(const TMuhStdHesapPlaniAlanlari& Alanlar, bool
     TekduzenHesapPlaniEkle();
     HesaplariOku();
     fHesapListesi.Sirala();
+    // The look-ups of the names and balances below start at their main account's first row.
+    IndeksiKur();
     if (fSecenekler.Alanlar.contains(mhaDil_Ingilizce)) IngilizceAdlariEkle();
     if (fSecenekler.Alanlar.contains(mhaBakiyeler)) BakiyeleriOku();
     TurleriVeToplamlariKur();

@@ -235,6 +235,7 @@ private:
     void HesaplariOku();
     void BakiyeleriOku();
     bool ToplamlardanOku(); // false: the options need the lines themselves
+    void IndeksiKur();      // HesapIndeks of the sorted list
     void TurleriVeToplamlariKur();
     bool AralikIcinde(const QString& Kod) const;
 

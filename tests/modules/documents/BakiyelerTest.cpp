@@ -122,6 +122,32 @@ TEST_F(BakiyeTesti, ACashBalanceCountsOnlyItsOwnLiveRows) {
     EXPECT_EQ(b.BakiyeDoviz, TL("85"));
 }
 
+// Nothing the balance counts lies before the period: the rows before it that it never counts (deleted,
+// integrated, another table's, another account's) and a row without a date stay out of the period too.
+TEST_F(BakiyeTesti, APeriodWithNothingCarriedForward) {
+    Satir(1, 66, 2, "2024-01-06", "KASA_KOD", "K1", "1000", "NULL");      // deleted
+    Satir(2, 40, 2, "2024-01-07", "KASA_KOD", "K1", "2000", "NULL", "9"); // integrated
+    Satir(3, 40, 1, "2024-01-08", "KASA_KOD", "K1", "4000", "NULL");      // a current-account row
+    Satir(4, 40, 2, "2024-01-09", "KASA_KOD", "K2", "8000", "NULL");      // another box
+    Satir(5, 40, 2, "2024-02-05", "KASA_KOD", "K1", "100", "25");
+    Satir(6, 40, 2, "2024-03-01", "KASA_KOD", "K1", "32000", "NULL"); // after the period
+    Calistir(Db(), {"INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, KASA_KOD, BORC, DOVIZLI_BORC) "
+                    "VALUES (7, 40, 2, 'K1', 16000, 16000)"}); // no date
+    struct {
+        TDateTime Bitis;
+        const char *Borc, *Bakiye;
+    } const durumlar[] = {{Gun(2024, 2, 29), "100", "75"}, {TDateTime(), "32100", "32075"}};
+    for (const auto& d : durumlar) {
+        TDevirBakiyeBilgisi b;
+        KasaDevirBakiyesi(Db(), QStringLiteral("K1"), b, Gun(2024, 2, 1), d.Bitis);
+        EXPECT_EQ(b.DevirBakiye, Currency()) << d.Borc;
+        EXPECT_EQ(b.BorcToplami, TL(d.Borc));
+        EXPECT_EQ(b.AlacakToplami, TL("25")) << d.Borc;
+        EXPECT_EQ(b.Bakiye, TL(d.Bakiye));
+        EXPECT_EQ(b.BakiyeDoviz, TL(d.Bakiye));
+    }
+}
+
 TEST_F(BakiyeTesti, IncomeExpenseVatChequesAndRisk) {
     Satir(1, 24, 7, "2024-02-29", "GELIR_KOD", "G1", "NULL", "500");
     Satir(2, 24, 7, "2024-03-01", "GELIR_KOD", "G1", "NULL", "9");

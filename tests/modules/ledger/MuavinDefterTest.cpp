@@ -68,6 +68,17 @@ TEST_F(MuavinTest, HesapVeAltHesaplariDevirVeYuruyenBakiye) {
     EXPECT_FALSE(MuavinDefter::SatirSorgusu({}).contains(QStringLiteral("LIKE")));
 }
 
+// The opening and closing kinds of other books stay out of the lines and the carried-forward sum;
+// the kinds beside them are ordinary lines.
+TEST_F(MuavinTest, AcilisVeKapanisTurleriSayilmaz) {
+    int id = 10;
+    for (const int tur : {54, 55, 56, 68, 69, 70, 71, 72, 73})
+        Fis(++id, 0, "T", {{"600", tur, 0}}, tur);
+    Fis(++id, 2, "T", {{"600", 1, 0}});
+    EXPECT_EQ(Ozet(Muavin("600")), "600 54/0 54B,600 56/0 110B,600 68/0 178B,600 73/0 251B,600 1/0 252B");
+    EXPECT_EQ(Ozet(Muavin("600", Gun(1))), "Devir 251/0 251B,600 1/0 252B");
+}
+
 TEST_F(MuavinTest, IsaretYenidenOlusturmadaKalir) {
     const int id = Fatura("M-1", 0, {{"S18", Para("100.00"), Para("18.00")}}, {Para("18.00")}, "H");
     ASSERT_GT(id, 0);
