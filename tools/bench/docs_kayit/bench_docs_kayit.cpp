@@ -36,10 +36,13 @@ using namespace FaturaEkrani;
 
 namespace {
 
-// The largest firm-year's stored documents (the sizes are 1/30, 1/4 and all of it), and the saves
-// of one side's round.
+// The largest firm-year's stored documents (the sizes are 1/30, 1/4 and all of it), the saves of
+// one side's round, and the alternating rounds at each size: a round is 35 to 55 ms, and on the
+// shared machine one round in five or so is slowed by other work; with five rounds the median of a
+// size moved by more than the target's margin from run to run.
 int kBelge = 1200;
 constexpr int kTur = 8;
+constexpr int kOlcumTuru = 15;
 constexpr int kSatir = 10;
 
 class TOkuyucu : public FaturaSatiri::TSatirHesapOkuyucu {
@@ -225,15 +228,15 @@ int main(int argc, char** argv) {
         if (var < hedef) yalniz(*buyuk, hedef - var);
         const int once = belgeSayisi(buyuk->Db);
         std::vector<double> es, zs;
-        for (int tur = 0; tur < 5; ++tur) {
+        for (int tur = 0; tur < kOlcumTuru; ++tur) {
             es.push_back(ekran(*buyuk, kTur));
             zs.push_back(yalniz(*buyuk, kTur));
         }
         const double e = bench::median(es), z = bench::median(zs);
-        std::printf("%d stored documents: 5 alternating rounds of %d saves of a 10-line invoice with its "
+        std::printf("%d stored documents: %d alternating rounds of %d saves of a 10-line invoice with its "
                     "voucher: from the screen's record %.1f ms a round, the chain alone %.1f ms a round "
                     "(medians)\n",
-                    once, kTur, e, z);
+                    once, kOlcumTuru, kTur, e, z);
         targets.atMost(QStringLiteral("from the screen's record / the chain alone at %1 stored documents")
                            .arg(hedef)
                            .toStdString(),
