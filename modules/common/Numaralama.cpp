@@ -83,8 +83,11 @@ QString SonBelgeNo(fb::Database& Db, fb::Transaction* Tr, int Kod) {
 
 bool BelgeNoKullaniliyor(fb::Database& Db, fb::Transaction* Tr, const QString& BelgeNo, int IslemKodu,
                          const QString* CariKod, int HaricIslemID = 0) {
+    // The number's index finds the few headers of that number; the kind is tested on those
+    // (ISLEM_KODU + 0), since the kind's index would read the whole range of the kind's headers,
+    // which grows with the firm-year.
     QString sql = QStringLiteral(
-        "SELECT FIRST 1 1 FROM ISLEMLISTE WHERE ISLEM_KODU = :ISLEM_KODU AND BELGE_NO = :BELGE_NO");
+        "SELECT FIRST 1 1 FROM ISLEMLISTE WHERE ISLEM_KODU + 0 = :ISLEM_KODU AND BELGE_NO = :BELGE_NO");
     if (CariKod) sql += QStringLiteral(" AND CARI_KOD = :CARI_KOD");
     if (HaricIslemID > 0) sql += QStringLiteral(" AND ISLEM_ID <> :ISLEM_ID");
     TSorguKapsami q(Db, Tr, sql);
