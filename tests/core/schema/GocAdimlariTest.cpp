@@ -129,6 +129,53 @@ TEST_F(GocAdimlari, WithoutStoredVersionEveryStepRunsInOrderAndConvertsTheData) 
     EXPECT_EQ(SatirSayisi(Db(), "GRUPLAR", "GRUP_TURU = 69"), 7);
 }
 
+// The lines' totals: where a line has both quantities (or both sides), the outgoing quantity (the
+// debit) decides, as when the incoming one was written first and the outgoing one over it; a line
+// with neither keeps what it had.
+TEST_F(GocAdimlari, LineTotalsWhereBothQuantitiesOrBothSidesAreGiven) {
+    Calistir(Db(),
+             "INSERT INTO ISLEMLER (ID, ISLEM_ID, TARIH, GIREN_MIKTAR, CIKAN_MIKTAR, BIRIM_FIYAT, "
+             "BIRIM_FIYAT_DOVIZ, BORC, ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK, KDV_TUTAR, OTV_TUTAR, "
+             "DOVIZ_KDV_TUTAR, DOVIZ_OTV_TUTAR, TOPLAM, DOVIZ_TOPLAM, GENEL_TOPLAM, DOVIZ_GENEL_TOPLAM) "
+             "VALUES (20, 1, '2020-01-02', 2, 3, 1.5, 0.5, 10, 20, 4, 6, 1, 0.5, 0.1, 0.2, "
+             "NULL, NULL, NULL, NULL)");
+    Calistir(Db(),
+             "INSERT INTO ISLEMLER (ID, ISLEM_ID, TARIH, GIREN_MIKTAR, CIKAN_MIKTAR, BIRIM_FIYAT, "
+             "BIRIM_FIYAT_DOVIZ, BORC, ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK, KDV_TUTAR, OTV_TUTAR, "
+             "DOVIZ_KDV_TUTAR, DOVIZ_OTV_TUTAR, TOPLAM, DOVIZ_TOPLAM, GENEL_TOPLAM, DOVIZ_GENEL_TOPLAM) "
+             "VALUES (21, 2, '2020-01-02', 2, NULL, 1.25, NULL, 0, 20, NULL, 6, 1, 0.5, 0.1, 0.2, "
+             "NULL, NULL, NULL, NULL)");
+    Calistir(Db(),
+             "INSERT INTO ISLEMLER (ID, ISLEM_ID, TARIH, GIREN_MIKTAR, CIKAN_MIKTAR, BIRIM_FIYAT, "
+             "BIRIM_FIYAT_DOVIZ, BORC, ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK, KDV_TUTAR, OTV_TUTAR, "
+             "DOVIZ_KDV_TUTAR, DOVIZ_OTV_TUTAR, TOPLAM, DOVIZ_TOPLAM, GENEL_TOPLAM, DOVIZ_GENEL_TOPLAM) "
+             "VALUES (22, 3, '2020-01-02', NULL, 4, 0.333, 2, -5, NULL, NULL, NULL, 1, 0.5, 0.1, 0.2, "
+             "99, NULL, 7, NULL)");
+    Calistir(Db(),
+             "INSERT INTO ISLEMLER (ID, ISLEM_ID, TARIH, GIREN_MIKTAR, CIKAN_MIKTAR, BIRIM_FIYAT, "
+             "BIRIM_FIYAT_DOVIZ, BORC, ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK, KDV_TUTAR, OTV_TUTAR, "
+             "DOVIZ_KDV_TUTAR, DOVIZ_OTV_TUTAR, TOPLAM, DOVIZ_TOPLAM, GENEL_TOPLAM, DOVIZ_GENEL_TOPLAM) "
+             "VALUES (23, 4, '2020-01-02', 5, 0, 0, 0, 0, 0, 0, 0, 1, 0.5, 0.1, 0.2, 99, 98, 97, 96)");
+    DataVersionDegisti(Db(), -1, 450);
+    const struct {
+        int Id;
+        const char *Toplam, *DovizToplam, *GenelToplam, *DovizGenelToplam;
+    } satirlar[] = {
+        {20, "4.5000", "1.5000", "11.5000", "4.3000"},
+        {21, "2.5000", "", "21.5000", "6.3000"},
+        {22, "1.3300", "8.0000", "7.0000", ""},
+        {23, "99.0000", "98.0000", "97.0000", "96.0000"},
+    };
+    for (const auto& s : satirlar) {
+        SCOPED_TRACE(s.Id);
+        const QString satir = QStringLiteral(" AS VARCHAR(20)) FROM ISLEMLER WHERE ID = %1").arg(s.Id);
+        EXPECT_EQ(Deger(Db(), "SELECT CAST(TOPLAM" + satir), s.Toplam);
+        EXPECT_EQ(Deger(Db(), "SELECT CAST(DOVIZ_TOPLAM" + satir), s.DovizToplam);
+        EXPECT_EQ(Deger(Db(), "SELECT CAST(GENEL_TOPLAM" + satir), s.GenelToplam);
+        EXPECT_EQ(Deger(Db(), "SELECT CAST(DOVIZ_GENEL_TOPLAM" + satir), s.DovizGenelToplam);
+    }
+}
+
 TEST_F(GocAdimlari, OnlyTheStepsAboveTheStoredVersionRun) {
     const struct {
         int Eski;
