@@ -83,6 +83,8 @@ TcxGridColumn* AnahtarSutunu(const TcxGridTableView* v, const QString& AnahtarAl
 void TvxBazVeriBaglantisi::EditorlereYaz(bool YeniKayit) {
     VeriTasarimi::TVeriTAsarimi* tasarim = fDBTablo->GecerliTasarim();
     const bool tasarimDolu = tasarim && tasarim->Tablolar().Count() > 0;
+    // The table's design is looked up once for all the editors.
+    const VeriTasarimi::TFirebirdTableCreator* tablo = tasarimDolu ? tasarim->TabloBul(TabloAdi) : nullptr;
     for (TvxBaglanti* b : fBaglantilar) {
         auto* e = qobject_cast<TcxCustomEdit*>(b->Edit());
         if (e) e->LockChangeEvents(true);
@@ -91,7 +93,7 @@ void TvxBazVeriBaglantisi::EditorlereYaz(bool YeniKayit) {
             if (e) e->LockChangeEvents(false, false);
         });
         const VeriTasarimi::TFirebirdFieldDef* f =
-            tasarimDolu && !b->AlanAdi.isEmpty() ? tasarim->AlanBul(TabloAdi, b->AlanAdi) : nullptr;
+            tablo && !b->AlanAdi.isEmpty() ? tablo->FieldDefs().Bul(b->AlanAdi) : nullptr;
         if (YeniKayit) {
             if (f && !f->DefaultData.trimmed().isEmpty())
                 EditoreYaz(b, Variant(f->DefaultData));
