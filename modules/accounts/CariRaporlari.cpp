@@ -513,28 +513,16 @@ void TutarlariDoldur(const Currency* O, Currency Devir, Currency Guncel, std::ve
 } // namespace
 
 std::vector<TAlisOdemeSatiri> AlisOdemeRaporu(fb::Database& Db, const TAlisOdemeFiltresi& Filtre) {
-    // One pass grouped by account, kind and row code, as a hand-written summary would be: the
-    // period's debit, credit and VAT and the sums before the period; the measures, the
-    // carried-forward and the current balance (before plus in the period, so up to and including
-    // the end date) are picked from those groups, and every account is listed with them.
-    QStringList aralik;
-    if (!Filtre.Tarih1.isEmpty()) aralik << QStringLiteral("TARIH >= :TAR1");
-    if (!Filtre.Tarih2.isEmpty()) aralik << QStringLiteral("TARIH <= :TAR2");
-    const QString icinde = aralik.join(QStringLiteral(" AND "));
-    auto toplam = [&](const char* Sutun) {
-        return icinde.isEmpty()
-                   ? QStringLiteral("SUM(%1)").arg(QLatin1String(Sutun))
-                   : QStringLiteral("SUM(CASE WHEN %1 THEN %2 END)").arg(icinde, QLatin1String(Sutun));
-    };
-    const bool devirVar = !Filtre.Tarih1.isEmpty();
-    QString sql = QStringLiteral("SELECT CARI_KOD, ISLEM_KODU, TABLO_KODU, %1, %2, %3")
-                      .arg(toplam("BORC"), toplam("ALACAK"), toplam("KDV_TUTAR"));
-    if (devirVar)
-        sql +=
-            QStringLiteral(", SUM(CASE WHEN TARIH < :TAR1 THEN BORC END), SUM(CASE WHEN TARIH < :TAR1 THEN "
-                           "ALACAK END)");
-    sql += QStringLiteral(" FROM ISLEMLER WHERE ISLEM_KODU <> :SILINDI AND CARI_KOD <> '' GROUP BY CARI_KOD, "
-                          "ISLEM_KODU, TABLO_KODU");
+    // The period's rows grouped by account, kind and row code, as a hand-written summary would be:
+    // their debit, credit and VAT give the measures and the current-account rows' movement in the
+    // period. The carried-forward balance is one sum per account of the current-account rows before
+    // the start, in the same transaction; the current balance is both together, so up to and
+    // including the end date. Each statement reads only its own rows: no row is summed under a
+    // condition it then fails.
+    QString aralik;
+    if (!Filtre.Tarih1.isEmpty()) aralik += QStringLiteral(" AND TARIH >= :TAR1");
+    if (!Filtre.Tarih2.isEmpty()) aralik += QStringLiteral(" AND TARIH <= :TAR2");
+    const QString kosul = QStringLiteral("ISLEM_KODU <> :SILINDI AND CARI_KOD <> ''");
     struct TToplam {
         Currency Olcu[OlcuSayisi];
         Currency Devir, Guncel;
@@ -544,7 +532,10 @@ std::vector<TAlisOdemeSatiri> AlisOdemeRaporu(fb::Database& Db, const TAlisOdeme
     TOkuma o(Db);
     {
         fb::Statement q(&Db, &o.Tr);
-        q.SetSQL(sql);
+        q.SetSQL(
+            QStringLiteral("SELECT CARI_KOD, ISLEM_KODU, TABLO_KODU, SUM(BORC), SUM(ALACAK), SUM(KDV_TUTAR) "
+                           "FROM ISLEMLER WHERE ") +
+            kosul + aralik + QStringLiteral(" GROUP BY CARI_KOD, ISLEM_KODU, TABLO_KODU"));
         q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
         if (!Filtre.Tarih1.isEmpty()) q.ParamByName(QStringLiteral("TAR1"))->SetAsDate(Filtre.Tarih1);
         if (!Filtre.Tarih2.isEmpty()) q.ParamByName(QStringLiteral("TAR2"))->SetAsDate(Filtre.Tarih2);
@@ -560,22 +551,31 @@ std::vector<TAlisOdemeSatiri> AlisOdemeRaporu(fb::Database& Db, const TAlisOdeme
             const int islem = Tamsayi(q.Fields(1)), tablo = Tamsayi(q.Fields(2));
             const Currency borc = Para(q.Fields(3)), alacak = Para(q.Fields(4)), kdv = Para(q.Fields(5));
             if (tablo == 1) {
-                const bool icindeVar = !q.Fields(3)->IsNull() || !q.Fields(4)->IsNull();
-                bool onceVar = false;
-                if (devirVar) {
-                    const Currency b0 = Para(q.Fields(6)), a0 = Para(q.Fields(7));
-                    onceVar = !q.Fields(6)->IsNull() || !q.Fields(7)->IsNull();
-                    t->Devir += b0 - a0;
-                    t->Guncel += b0 - a0;
-                }
                 t->Guncel += borc - alacak;
-                t->GuncelVar = t->GuncelVar || icindeVar || onceVar;
+                t->GuncelVar = t->GuncelVar || !q.Fields(3)->IsNull() || !q.Fields(4)->IsNull();
             }
             for (int i = 0; i < OlcuSayisi; ++i) {
                 const TOlcu& m = kOlculer[i];
                 if ((m.Tablo < 0 || m.Tablo == tablo) && (m.Islem < 0 || m.Islem == islem))
                     t->Olcu[i] += m.Sutun == 'B' ? borc : m.Sutun == 'A' ? alacak : kdv;
             }
+        }
+        q.Close();
+    }
+    if (!Filtre.Tarih1.isEmpty()) {
+        fb::Statement q(&Db, &o.Tr);
+        q.SetSQL(QStringLiteral(
+                     "SELECT CARI_KOD, SUM(BORC), SUM(ALACAK) FROM ISLEMLER WHERE TABLO_KODU = 1 AND ") +
+                 kosul + QStringLiteral(" AND TARIH < :TAR1 GROUP BY CARI_KOD"));
+        q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
+        q.ParamByName(QStringLiteral("TAR1"))->SetAsDate(Filtre.Tarih1);
+        q.ExecQuery();
+        for (; !q.Eof(); q.Next()) {
+            TToplam& t = toplamlar[Metin(q.Fields(0))];
+            const Currency devir = Para(q.Fields(1)) - Para(q.Fields(2));
+            t.Devir += devir;
+            t.Guncel += devir;
+            t.GuncelVar = t.GuncelVar || !q.Fields(1)->IsNull() || !q.Fields(2)->IsNull();
         }
         q.Close();
     }

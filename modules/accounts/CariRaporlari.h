@@ -135,8 +135,9 @@ struct TAlisOdemeSatiri {
     Currency Tutar(const char* Alan) const;
 };
 
-// One grouped pass over the movement rows and one read of the accounts; the current balance counts
-// every row up to and including the end date (all of them without one).
+// The period's movement rows in one grouped pass, the earlier current-account rows summed per account,
+// and one read of the accounts; the current balance counts every row up to and including the end date
+// (all of them without one).
 std::vector<TAlisOdemeSatiri> AlisOdemeRaporu(fb::Database& Db, const TAlisOdemeFiltresi& Filtre);
 QMap<QString, Variant> AlisOdemeDegiskenleri(const TAlisOdemeFiltresi& Filtre);
 

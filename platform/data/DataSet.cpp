@@ -427,11 +427,17 @@ void TDataSet::createFields() {
 
 void TDataSet::bindFields() {
     fFieldStore.Calculated.clear();
+    const TFieldDefs& defs = fFieldStore.Defs;
+    int sonraki = 0; // fields made from the definitions stand in their order: the next one first
     for (TField* f : fFieldStore.List.fList) {
         f->fCol = -1;
         f->fCalc = -1;
         if (f->fKind == fkData) {
-            const int col = fFieldStore.Defs.IndexOf(f->FieldName());
+            const int col =
+                sonraki < defs.Count() && defs[sonraki].Name.compare(f->FieldName(), Qt::CaseInsensitive) == 0
+                    ? sonraki
+                    : defs.IndexOf(f->FieldName());
+            sonraki = col + 1;
             if (col < 0) throw EDatabaseError(FieldNotFound.arg(f->FieldName()));
             f->fCol = col;
             if (!fFieldStore.NoPersistent && f->fDataType == ftUnknown)

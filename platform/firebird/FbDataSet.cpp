@@ -3,6 +3,7 @@
 #include "platform/firebird/Internal.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
 
 namespace fb {
@@ -11,6 +12,19 @@ using namespace Firebird;
 using detail::Raw;
 
 namespace {
+
+// A hash of a column name with its ASCII letters folded, equal for names that compare equal case
+// blind; 0 for a name with any other letter, which is always searched.
+size_t foldedHash(const QString& Name) {
+    size_t h = 1469598103934665603ull;
+    for (const QChar c : Name) {
+        char16_t u = c.unicode();
+        if (u >= 0x80) return 0;
+        if (u >= 'a' && u <= 'z') u = char16_t(u - 'a' + 'A');
+        h = (h ^ u) * 1099511628211ull;
+    }
+    return h == 0 ? 1 : h;
+}
 
 // How a fetched column goes into the row buffer.
 enum class Put {
@@ -328,6 +342,9 @@ void FbDataSet::InternalOpen() {
     auto* si = d->select.impl();
     TFieldDefs& defs = FieldDefs();
     defs.Clear();
+    std::vector<size_t> izler; // the columns' names so far, folded and hashed
+    izler.reserve(si->out.items.size());
+    bool herAd = false;
     d->plan.assign(si->out.items.size(), ColPlan());
     for (size_t k = 0; k < si->out.items.size(); ++k) {
         const ColumnInfo& c = si->out.items[k].info;
@@ -422,12 +439,17 @@ void FbDataSet::InternalOpen() {
             break;
         }
         QString name = si->fields[k]->Name();
-        if (defs.IndexOf(name) >= 0) {
+        // Only a name whose folded hash was met before is searched among the columns so far (every
+        // name once one with letters beyond ASCII was met).
+        const size_t iz = foldedHash(name);
+        herAd = herAd || iz == 0;
+        if ((herAd || std::find(izler.begin(), izler.end(), iz) != izler.end()) && defs.IndexOf(name) >= 0) {
             int n = 1;
             while (defs.IndexOf(name + u'_' + QString::number(n)) >= 0)
                 ++n;
             name += u'_' + QString::number(n);
         }
+        izler.push_back(foldedHash(name));
         TFieldDef& def = defs.Add(name, type, size, !c.Nullable && !c.Relation.isEmpty());
         def.Precision = precision;
         def.Scale = p.scale;

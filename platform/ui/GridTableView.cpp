@@ -31,7 +31,8 @@
 
 // =============================================================================================
 // The unbound view's records: one block of cells, row after row, so that emptying and refilling a
-// view of many rows frees and makes one block (not a block per row) and costs the same each time.
+// view of many rows costs the same each time (not a block per row); an emptied view keeps its block
+// for the rows that follow.
 
 class TcxGridMemoryModel : public QAbstractTableModel {
 public:
@@ -69,10 +70,9 @@ public:
         if (n < old) {
             beginRemoveRows({}, n, old - 1);
             Rows = n;
-            if (n == 0)
-                std::vector<Variant>().swap(Cells);
-            else
-                Cells.resize(size_t(n) * size_t(Columns));
+            // The block stays: a list emptied to be filled again (every prepare of a list) writes
+            // its rows into it instead of faulting in a new block of the same size.
+            Cells.resize(size_t(n) * size_t(Columns));
             endRemoveRows();
         } else if (n > old) {
             beginInsertRows({}, old, n - 1);

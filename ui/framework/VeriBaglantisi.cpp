@@ -360,6 +360,18 @@ Variant AnahtarBul(TvxMemData& Tablo, const QStringList& AlanAdlari, const QStri
 
 // ---- the link -------------------------------------------------------------------------------
 
+namespace {
+
+// The table opens on the link's own design, else on the default design of the moment, which the
+// table takes itself when it has none. A table already on that design keeps its runner and its
+// prepared statement: setting it again would drop both and prepare the statement anew at every open.
+void TasarimaBagla(ZIZTablo& Tablo, VeriTasarimi::TVeriTAsarimi* Kendi) {
+    VeriTasarimi::TVeriTAsarimi* tasarim = Kendi ? Kendi : VeriTasarimi::VarsayilanVeriTasarimi;
+    if (Tablo.Tasarim() != tasarim) Tablo.SetTasarim(tasarim);
+}
+
+} // namespace
+
 TvxBazVeriBaglantisi::TvxBazVeriBaglantisi(QObject* AOwner) : QObject(AOwner) {
     fDBTablo = ZIZTablo::CreateVT(nullptr, nullptr);
     // Every open of the inner table, also one that only builds, is told to the screen.
@@ -540,7 +552,7 @@ bool TvxBazVeriBaglantisi::Open(bool SadeceSQLOlustur, bool KayitSayisiCekilsin,
     if (t.Active()) t.Close();
 
     t.TransactionTipi = fAyarlar.TransactionTipi;
-    if (t.Tasarim() != fVeriTasarimi) t.SetTasarim(fVeriTasarimi);
+    TasarimaBagla(t, fVeriTasarimi);
     t.KayitSayisiCekilsin = KayitSayisiCekilsin;
     t.SetAutoCommit(fAutoCommit);
     t.YetkiIcerikTipi = fAyarlar.YetkiIcerikTipi;
@@ -636,7 +648,7 @@ bool TvxBazVeriBaglantisi::Execute() {
     t.HataMesaji.clear();
     try {
         AciksaKapat();
-        if (t.Tasarim() != fVeriTasarimi) t.SetTasarim(fVeriTasarimi);
+        TasarimaBagla(t, fVeriTasarimi);
         // The statement changes data: it runs in the write transaction of the link's own
         // connection (a connection's default transaction may only read), which is then committed.
         fb::FbDataSet* arka = t.DataSetTipi() == dstFDQuery      ? t.FDQuery()

@@ -83,6 +83,21 @@ TcxGridColumn* AnahtarSutunu(const TcxGridTableView* v, const QString& AnahtarAl
 void TvxBazVeriBaglantisi::EditorlereYaz(bool YeniKayit) {
     VeriTasarimi::TVeriTAsarimi* tasarim = fDBTablo->GecerliTasarim();
     const bool tasarimDolu = tasarim && tasarim->Tablolar().Count() > 0;
+    // The table's design is looked up once for all the editors.
+    const VeriTasarimi::TFirebirdTableCreator* tablo = tasarimDolu ? tasarim->TabloBul(TabloAdi) : nullptr;
+    // An open record's columns are read from the table directly. The select lists the bound columns
+    // in the bindings' order, so each binding tries the column after the last one before the search
+    // by name.
+    const bool tabloAcik = !YeniKayit && fSaglayici == aiDBTablo && fDBTablo->Active();
+    int sonraki = 0;
+    const auto sutun = [&](const QString& Ad) {
+        const TFields& l = fDBTablo->Fields();
+        TField* c = sonraki < l.Count() && l[sonraki]->FieldName().compare(Ad, Qt::CaseInsensitive) == 0
+                        ? l[sonraki]
+                        : fDBTablo->FieldByName(MurvaAlanAdiBuyut(Ad)); // an unknown column raises, naming it
+        sonraki = c->Index() + 1;
+        return c;
+    };
     for (TvxBaglanti* b : fBaglantilar) {
         auto* e = qobject_cast<TcxCustomEdit*>(b->Edit());
         if (e) e->LockChangeEvents(true);
@@ -91,7 +106,7 @@ void TvxBazVeriBaglantisi::EditorlereYaz(bool YeniKayit) {
             if (e) e->LockChangeEvents(false, false);
         });
         const VeriTasarimi::TFirebirdFieldDef* f =
-            tasarimDolu && !b->AlanAdi.isEmpty() ? tasarim->AlanBul(TabloAdi, b->AlanAdi) : nullptr;
+            tablo && !b->AlanAdi.isEmpty() ? tablo->FieldDefs().Bul(b->AlanAdi) : nullptr;
         if (YeniKayit) {
             if (f && !f->DefaultData.trimmed().isEmpty())
                 EditoreYaz(b, Variant(f->DefaultData));
@@ -102,8 +117,17 @@ void TvxBazVeriBaglantisi::EditorlereYaz(bool YeniKayit) {
                 throw EVeriKatmaniHatasi(
                     QStringLiteral("Bileşen veri bağlantısında problem. Hatalı Alan = ") +
                     b->Edit()->objectName() + u'.' + b->AlanAdi);
+            const bool resimAlani =
+                f && f->DataType == VeriTasarimi::fbtGraphic && qobject_cast<TcxImage*>(e);
+            if (tabloAcik && !resimAlani) {
+                TField* c = sutun(b->AlanAdi);
+                EditoreYaz(b, f && TarihTipi(f->DataType) && c->AsDateTime().value == 0 ? Variant::null()
+                                                                                        : c->AsVariant());
+                if (e) b->EskiDeger = e->EditValue();
+                continue;
+            }
             ZIZMurvaField* alan = FieldByName(b->AlanAdi);
-            if (f && f->DataType == VeriTasarimi::fbtGraphic && qobject_cast<TcxImage*>(e)) {
+            if (resimAlani) {
                 // Only a blob the picture loader knows becomes a picture.
                 if (alan->MurvaFieldType() == dtftDBTablo) {
                     const Variant v = alan->AsVariant();

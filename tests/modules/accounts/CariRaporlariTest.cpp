@@ -338,6 +338,38 @@ TEST_F(CariRapor, GroupMovementsAndPurchasesSalesPaymentsAgreeWithTheBalances) {
               3);
 }
 
+// Rows before the period make the carried-forward and the current balance only; an account without
+// any row keeps out of the balance filter.
+TEST_F(CariRapor, PurchasesSalesPaymentsCarryEarlierRowsForwardOnly) {
+    Hesap("ONC1");
+    Hesap("BOS1");
+    Fatura(13, "ESKI-1", Gun(2024, 1, 10), "ONC1", Currency(300), Currency(60), 1);
+    Kaydet({66, "ESKI-SIL", Gun(2024, 1, 11), "ONC1", Currency(999), {}});
+    const TDateTime t1 = Gun(2024, 3, 1), t2 = Gun(2024, 3, 31);
+    const auto r = CariRaporlari::AlisOdemeRaporu(Db(), {t1, t2});
+    const auto bul = [&](const char* Kod) {
+        return std::find_if(r.begin(), r.end(), [&](auto& s) { return s.Kodu == Kod; });
+    };
+    ASSERT_NE(bul("ONC1"), r.end());
+    ASSERT_NE(bul("BOS1"), r.end());
+    const auto& o = *bul("ONC1");
+    EXPECT_TRUE(o.GuncelBakiyeVar);
+    EXPECT_EQ(o.Tutar("DEVIR_BAKIYE"), Currency(360));
+    EXPECT_EQ(o.Tutar("GUNCEL_BAKIYE"), Currency(360));
+    EXPECT_EQ(o.Tutar("GUNCEL_BAKIYE"), Bakiye("ONC1", t1, t2).Bakiye);
+    EXPECT_EQ(o.BakiyeFarki, Currency());
+    EXPECT_EQ(o.Tutar("SATIS_TUTAR"), Currency());
+    EXPECT_EQ(o.Tutar("SONUC_SATIS_TOPLAMI"), Currency());
+    EXPECT_FALSE(bul("BOS1")->GuncelBakiyeVar);
+    // Credit balances only: the debtor goes, the account without rows stays.
+    const auto alacakli = CariRaporlari::AlisOdemeRaporu(Db(), {t1, t2, false, true, false});
+    const auto var = [&](const char* Kod) {
+        return std::any_of(alacakli.begin(), alacakli.end(), [&](auto& s) { return s.Kodu == Kod; });
+    };
+    EXPECT_FALSE(var("ONC1"));
+    EXPECT_TRUE(var("BOS1"));
+}
+
 TEST_F(CariRapor, TaxNumberFindsEveryAccountWithIt) {
     Hesap("VKN1", {}, 0, "1234567890");
     Hesap("VKN2", {}, 0, "1234567890");

@@ -94,6 +94,20 @@ TEST_F(FbDataSetTest, FetchesOnDemandAndAllWithNamedParameters) {
         << ds->InsertSQL.toStdString(); // the computed column is not written
 }
 
+// Columns of one name, case blind, are numbered in their order: also past a name a numbered one
+// took, and after a name with letters beyond ASCII.
+TEST_F(FbDataSetTest, RepeatedColumnNamesAreNumbered) {
+    ds->SelectSQL = QStringLiteral("SELECT ID, KODU, ID AS \"id\", ID AS ID_1, KODU AS KODU_1, UNVANI AS "
+                                   "\"Şube\", UNVANI AS \"kodu\" FROM CARI WHERE ID = 1");
+    ds->Open();
+    QStringList adlar;
+    for (int i = 0; i < ds->FieldDefs().Count(); ++i)
+        adlar << ds->FieldDefs()[i].Name;
+    EXPECT_EQ(adlar, (QStringList{"ID", "KODU", "id_1", "ID_1_1", "KODU_1", "Şube", "kodu_2"}));
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("kodu_2"))->AsString(), QStringLiteral("Şirket 1 İĞÜ"));
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("ID_1_1"))->AsInteger(), 1);
+}
+
 TEST_F(FbDataSetTest, EditPostCancelAppendDeleteThroughGeneratedStatements) {
     ds->ParamByName(QStringLiteral("ILK"))->SetAsInteger(1);
     ds->Open();

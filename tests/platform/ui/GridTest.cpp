@@ -1068,6 +1068,28 @@ TEST(GridRecords, InsertDeleteAddColumnAndRefillKeepTheCells) {
     EXPECT_EQ(rows(), QStringLiteral("a0|0| yeni|| a2|2|c ||"));
 }
 
+// A view emptied and filled again shows none of the rows it held: a cell the refill leaves alone
+// is empty, also where the earlier rows had a value.
+TEST(GridRecords, RefillAfterEmptyingStartsFromEmptyCells) {
+    TcxGridTableView view;
+    view.CreateColumn(QStringLiteral("A"));
+    view.CreateColumn(QStringLiteral("B"));
+    view.SetRecordCount(1000);
+    for (int r = 0; r < 1000; ++r)
+        for (int c = 0; c < 2; ++c)
+            view.SetValue(r, c, Variant(QStringLiteral("eski %1").arg(r)));
+    view.SetRecordCount(0);
+    EXPECT_EQ(view.RecordCount(), 0);
+    view.SetRecordCount(400);
+    for (int r = 0; r < 400; ++r)
+        view.SetValue(r, 0, Variant(r));
+    int dolu = 0;
+    for (int r = 0; r < 400; ++r)
+        dolu += !view.Value(r, 1).isNullOrEmpty();
+    EXPECT_EQ(dolu, 0);
+    EXPECT_EQ(view.Value(399, 0), Variant(399));
+}
+
 TEST_F(UnboundGrid, QuickCustomizationRulesTheChooserHidingAndMoving) {
     const auto texts = [&](TcxGridColumn* c) {
         std::unique_ptr<QMenu> m(view.CreateHeaderMenu(c));

@@ -772,3 +772,28 @@ TEST_F(VeriBaglantisiTest, KapaliGruplamaKriterleriHavingYazmaz) {
               (QStringList{"HAVING", "    (", "    COUNT(ID)>1000", "    )"}));
     EXPECT_EQ(l.RecordCount(), 0);
 }
+
+// A record form on the default design keeps its prepared statement from one record to the next, and
+// follows the default design when another takes its place.
+TEST_F(VeriBaglantisiTest, VarsayilanTasarimdakiFormHazirSorgusunuKorur) {
+    TohumTest::Calistir(*Db, QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) "
+                                            "VALUES (101, 2, 'SB', 'Sebze')"));
+    TGrupFormu f(nullptr, false);
+    ZIZTablo& t = *f.Link.DBTablo();
+    std::vector<bool> hazir; // whether the statement was still prepared as each open began
+    t.OnAcBasladi = [&](TDataSet*) { hazir.push_back(t.Prepared()); };
+    for (const auto& [id, kod] : {std::pair{100, "GD"}, {101, "SB"}, {100, "GD"}}) {
+        f.Link.AnahtarDegeri = Variant(id);
+        ASSERT_TRUE(f.Link.Ac()) << id;
+        EXPECT_EQ(f.Kodu->EditValue(), Variant(QString::fromLatin1(kod)));
+    }
+    EXPECT_EQ(hazir, (std::vector<bool>{false, true, true}));
+
+    const auto yeni = KendiTasarimi(Db.get());
+    VeriTasarimi::VarsayilanVeriTasarimi = yeni.get();
+    f.Link.AnahtarDegeri = Variant(101);
+    ASSERT_TRUE(f.Link.Ac());
+    EXPECT_EQ(t.Tasarim(), yeni.get());
+    EXPECT_EQ(f.Kodu->EditValue(), Variant(QStringLiteral("SB")));
+    VeriTasarimi::VarsayilanVeriTasarimi = Tasarim.get();
+}
