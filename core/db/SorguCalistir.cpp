@@ -250,8 +250,32 @@ TBooleanTipi TOzelSorguCalistir::BooleanTipi() const {
 // ---- SQL text ---------------------------------------------------------------------------------
 
 QString TOzelSorguCalistir::SQLMetni() const {
-    if (fSQL.Count() == 0) return {};
-    return fSQL.items().join(kSatirSonu) + kSatirSonu;
+    const QStringList& satirlar = fSQL.items();
+    if (!satirlar.isSharedWith(fMetin.Satirlar)) {
+        fMetin.Satirlar = satirlar;
+        fMetin.Metin = satirlar.isEmpty() ? QString() : satirlar.join(kSatirSonu) + kSatirSonu;
+        fMetin.Kucuk.clear();
+        fMetin.KucukHazir = false;
+        fMetin.Ascii = QtPrivate::isAscii(QStringView(fMetin.Metin));
+    }
+    return fMetin.Metin;
+}
+
+const QString& TOzelSorguCalistir::KucukSQLMetni() const {
+    SQLMetni();
+    if (!fMetin.KucukHazir) {
+        fMetin.Kucuk = fMetin.Metin.toLower();
+        fMetin.KucukHazir = true;
+    }
+    return fMetin.Kucuk;
+}
+
+bool TOzelSorguCalistir::ParametreGeciyor(const QString& Ad) const {
+    const QString metin = SQLMetni();
+    // Between ASCII texts ignoring case is comparing them lower-cased, without the copies.
+    if (fMetin.Ascii && QtPrivate::isAscii(QStringView(Ad)))
+        return metin.contains(u':' + Ad, Qt::CaseInsensitive);
+    return KucukSQLMetni().contains(u':' + Ad.toLower());
 }
 
 void TOzelSorguCalistir::MetniYaz(const QString& Metin) {
@@ -480,9 +504,16 @@ void TOzelSorguCalistir::RollBack() {
 
 void TOzelSorguCalistir::DDLKontrol() {
     if (Rest()) return; // the server keeps its own metadata
+    const QString metin = SQLMetni();
+    // Past the leading blanks, an ASCII character other than the first letter of one of the
+    // words cannot start a definition: most texts are told apart here, without the pattern.
+    qsizetype i = 0;
+    while (i < metin.size() && i < 60 && (metin[i] == u' ' || (metin[i] >= u'\t' && metin[i] <= u'\r')))
+        ++i;
+    if (i < metin.size() && metin[i].unicode() < 128 && !QStringView(u"cCaAdDrR").contains(metin[i])) return;
     static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP|RECREATE)\\b"),
                                         QRegularExpression::CaseInsensitiveOption);
-    if (ddl.match(SQLMetni().left(60)).hasMatch()) MetaVeriOnbellegi::Temizle(Veritabani());
+    if (ddl.match(metin.left(60)).hasMatch()) MetaVeriOnbellegi::Temizle(Veritabani());
 }
 
 void TOzelSorguCalistir::Calistir_(bool Ac) {
@@ -743,7 +774,7 @@ Variant TOzelSorguCalistir::Deger(const QString& FieldName) const {
 
 void TOzelSorguCalistir::ParametreEkle(const QString& ParametreAdi, TSqlParametreTuru VeriTuru,
                                        const Variant& Deger) {
-    if (!SQLMetni().toLower().contains(u':' + ParametreAdi.toLower())) return;
+    if (!ParametreGeciyor(ParametreAdi)) return;
     ZIZTabloParametresi* p = ParamByName(ParametreAdi);
     if (!p) return;
     switch (VeriTuru) {
@@ -758,6 +789,8 @@ void TOzelSorguCalistir::ParametreEkle(const QString& ParametreAdi, TSqlParametr
         // A 64-bit number keeps its width; everything else is read as a whole number.
         if (Deger.type() == varInt64 || Deger.type() == varUInt64 || Deger.type() == varLongWord)
             p->SetAsInt64(Deger.toInt64());
+        else if (Deger.type() == varInteger || Deger.type() == varSmallint)
+            p->SetAsInteger(Deger.toInt()); // what its text would read back as
         else
             p->SetAsInteger(Donusumler::VarTamsayiMetinden(Deger));
         break;
