@@ -16,12 +16,18 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace MurvaDB {
 
 namespace {
 
 const QString kSatirSonu = QStringLiteral("\r\n");
+
+// Only blanks (what trimming would leave empty), read in place.
+bool BosMetin(const QString& Metin) {
+    return std::all_of(Metin.cbegin(), Metin.cend(), [](QChar c) { return c.isSpace(); });
+}
 
 [[noreturn]] void Hata(const QString& Metin) {
     throw EVeriKatmaniHatasi(Metin);
@@ -725,7 +731,7 @@ void TOzelSorguCalistir::FetchAll() {
 
 int TOzelSorguCalistir::ParametreSayisi() {
     MetniAktar();
-    if (SQLMetni().trimmed().isEmpty()) return 0;
+    if (BosMetin(SQLMetni())) return 0;
     if (TvxRestDataSet* r = GecerliRestDataSet()) return r->Params().Count();
     fb::FbDataSet* ds = GecerliDataSet();
     return ds ? ds->ParamCount() : fQuery->ParamCount();
@@ -733,7 +739,7 @@ int TOzelSorguCalistir::ParametreSayisi() {
 
 int TOzelSorguCalistir::ParametreSirasi(const QString& Ad) {
     MetniAktar();
-    if (SQLMetni().trimmed().isEmpty() || Ad.isEmpty()) return -1;
+    if (BosMetin(SQLMetni()) || Ad.isEmpty()) return -1;
     if (TvxRestDataSet* r = GecerliRestDataSet()) {
         const TRestParams& ps = r->Params();
         for (int i = 0; i < ps.Count(); ++i)
