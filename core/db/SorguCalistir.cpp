@@ -392,17 +392,25 @@ void TOzelSorguCalistir::MetniAktar() {
 }
 
 bool TOzelSorguCalistir::SelectMetni() const {
-    const QString bas = SQLMetni().left(50);
+    const QString metin = SQLMetni();
+    const QStringView bas = QStringView(metin).left(50);
     qsizetype i = 0;
     while (i < bas.size() && bas[i].isSpace())
         ++i;
-    const QString tur = bas.mid(i, 6).toUpper();
+    const QStringView ilk = bas.mid(i, 6);
+    // ASCII letters are compared as their capitals in place; anything else is upper-cased.
+    if (QtPrivate::isAscii(ilk)) {
+        const auto ayni = [ilk](QLatin1String k) { return ilk.compare(k, Qt::CaseInsensitive) == 0; };
+        return !ayni(QLatin1String("INSERT")) && !ayni(QLatin1String("UPDATE")) &&
+               !ayni(QLatin1String("DELETE"));
+    }
+    const QString tur = ilk.toString().toUpper();
     return tur != QLatin1String("INSERT") && tur != QLatin1String("UPDATE") && tur != QLatin1String("DELETE");
 }
 
 void TOzelSorguCalistir::PencereUygula() {
     QString metin = SQLMetni();
-    const qsizetype sel = metin.left(10).indexOf(QLatin1String("SELECT"));
+    const qsizetype sel = QStringView(metin).left(10).indexOf(QLatin1String("SELECT"));
     if (sel < 0 || metin.contains(QLatin1String(" FIRST ")) || metin.contains(QLatin1String(" SKIP ")))
         return;
     const int b = fSkip.Baslangic(), s = fSkip.Bitis();
@@ -987,8 +995,8 @@ void TOzelSorguCalistir::KriterEkle(const QString& Metin, TSqlOperator Oprtr) {
     const QString kosul = Metin.trimmed();
     if (kosul.isEmpty()) return;
     if (!fWhr) {
-        QString metin = SQLMetni();
-        const QString bas = metin.trimmed();
+        const QString metin = SQLMetni();
+        const QStringView bas = QStringView(metin).trimmed();
         if (bas.startsWith(QLatin1String("UPDATE ")) || bas.startsWith(QLatin1String("DELETE "))) {
             // The given condition replaces the key condition.
             qsizetype i = metin.indexOf(QLatin1String("WHERE "));

@@ -302,6 +302,24 @@ TEST_F(SorguCalistirTest, TransactionBaglama) {
                 EXPECT_EQ(q.GecerliDataSet()->UpdateTransaction(), guncelleme);
         }
     }
+    // The kind is the first word past the blanks, in any case; its letters are upper-cased
+    // as text ("ınsert" reads as INSERT).
+    const struct {
+        const char* Metin;
+        bool Secim;
+    } metinler[] = {
+        {" \r\n\tupdate T SET A = A", false},   {"Insert INTO T (ID) VALUES (99)", false},
+        {"dElEtE FROM T WHERE ID = 99", false}, {"\u0131nsert INTO T (ID) VALUES (99)", false},
+        {"  select ID FROM T", true},           {"UPDATED", false},
+        {"EXECUTE PROCEDURE P", true},          {"ÜPDATE", true},
+    };
+    for (const auto& m : metinler) {
+        SCOPED_TRACE(m.Metin);
+        TSorguCalistir q(QStringLiteral("T"), dtDataSet);
+        q.Ekle(QString::fromUtf8(m.Metin));
+        q.Open(true); // binds without running
+        EXPECT_EQ(q.GecerliDataSet()->GetTransaction(), m.Secim ? varsayilan : guncelleme);
+    }
     // A caller's data set with a transaction of its own keeps both.
     fb::Transaction kendi(db), kendiYazma(db);
     fb::FbDataSet ds(db);
