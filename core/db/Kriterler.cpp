@@ -232,8 +232,11 @@ QString FibDataSetHazirla(const QString& TabloAdi, fb::FbDataSet* DataSet, const
             for (const QString& k : anahtar.split(u';', Qt::SkipEmptyParts))
                 uygun = uygun && kolonlar.contains(k.trimmed(), Qt::CaseInsensitive);
         }
-        const QString buyuk = SQL.toUpper();
-        if (!uygun && !buyuk.contains(QLatin1String("SUM(")) && !buyuk.contains(QLatin1String("SUM (")))
+        const auto toplamli = [&SQL] {
+            const QString buyuk = SQL.toUpper();
+            return buyuk.contains(QLatin1String("SUM(")) || buyuk.contains(QLatin1String("SUM ("));
+        };
+        if (!uygun && !toplamli())
             DuzMesaj(TabloAdi + QStringLiteral(" isimli tabloda birincil anahtar hatası. : ") + anahtar);
     }
     DataSet->SelectSQL = SQL;

@@ -152,6 +152,9 @@ bool SozdeAlanMi(const QString& AlanAdi) {
 }
 
 QString TabloAdlariniBicimle(int Dialect, const QString& Metin) {
+    // One name (no separator): the one part is the name without its blanks.
+    if (!Metin.contains(u',') && !Metin.contains(u';') && !Metin.contains(u' '))
+        return IsimBicimle(Metin.trimmed(), Dialect);
     QStringList parcalar = MetniParcala(Metin, QStringLiteral(",; "), true);
     if (parcalar.isEmpty()) parcalar << Metin;
     for (QString& p : parcalar)

@@ -16,12 +16,18 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace MurvaDB {
 
 namespace {
 
 const QString kSatirSonu = QStringLiteral("\r\n");
+
+// Only blanks (what trimming would leave empty), read in place.
+bool BosMetin(const QString& Metin) {
+    return std::all_of(Metin.cbegin(), Metin.cend(), [](QChar c) { return c.isSpace(); });
+}
 
 [[noreturn]] void Hata(const QString& Metin) {
     throw EVeriKatmaniHatasi(Metin);
@@ -250,8 +256,32 @@ TBooleanTipi TOzelSorguCalistir::BooleanTipi() const {
 // ---- SQL text ---------------------------------------------------------------------------------
 
 QString TOzelSorguCalistir::SQLMetni() const {
-    if (fSQL.Count() == 0) return {};
-    return fSQL.items().join(kSatirSonu) + kSatirSonu;
+    const QStringList& satirlar = fSQL.items();
+    if (!satirlar.isSharedWith(fMetin.Satirlar)) {
+        fMetin.Satirlar = satirlar;
+        fMetin.Metin = satirlar.isEmpty() ? QString() : satirlar.join(kSatirSonu) + kSatirSonu;
+        fMetin.Kucuk.clear();
+        fMetin.KucukHazir = false;
+        fMetin.Ascii = QtPrivate::isAscii(QStringView(fMetin.Metin));
+    }
+    return fMetin.Metin;
+}
+
+const QString& TOzelSorguCalistir::KucukSQLMetni() const {
+    SQLMetni();
+    if (!fMetin.KucukHazir) {
+        fMetin.Kucuk = fMetin.Metin.toLower();
+        fMetin.KucukHazir = true;
+    }
+    return fMetin.Kucuk;
+}
+
+bool TOzelSorguCalistir::ParametreGeciyor(const QString& Ad) const {
+    const QString metin = SQLMetni();
+    // Between ASCII texts ignoring case is comparing them lower-cased, without the copies.
+    if (fMetin.Ascii && QtPrivate::isAscii(QStringView(Ad)))
+        return metin.contains(u':' + Ad, Qt::CaseInsensitive);
+    return KucukSQLMetni().contains(u':' + Ad.toLower());
 }
 
 void TOzelSorguCalistir::MetniYaz(const QString& Metin) {
@@ -362,17 +392,25 @@ void TOzelSorguCalistir::MetniAktar() {
 }
 
 bool TOzelSorguCalistir::SelectMetni() const {
-    const QString bas = SQLMetni().left(50);
+    const QString metin = SQLMetni();
+    const QStringView bas = QStringView(metin).left(50);
     qsizetype i = 0;
     while (i < bas.size() && bas[i].isSpace())
         ++i;
-    const QString tur = bas.mid(i, 6).toUpper();
+    const QStringView ilk = bas.mid(i, 6);
+    // ASCII letters are compared as their capitals in place; anything else is upper-cased.
+    if (QtPrivate::isAscii(ilk)) {
+        const auto ayni = [ilk](QLatin1String k) { return ilk.compare(k, Qt::CaseInsensitive) == 0; };
+        return !ayni(QLatin1String("INSERT")) && !ayni(QLatin1String("UPDATE")) &&
+               !ayni(QLatin1String("DELETE"));
+    }
+    const QString tur = ilk.toString().toUpper();
     return tur != QLatin1String("INSERT") && tur != QLatin1String("UPDATE") && tur != QLatin1String("DELETE");
 }
 
 void TOzelSorguCalistir::PencereUygula() {
     QString metin = SQLMetni();
-    const qsizetype sel = metin.left(10).indexOf(QLatin1String("SELECT"));
+    const qsizetype sel = QStringView(metin).left(10).indexOf(QLatin1String("SELECT"));
     if (sel < 0 || metin.contains(QLatin1String(" FIRST ")) || metin.contains(QLatin1String(" SKIP ")))
         return;
     const int b = fSkip.Baslangic(), s = fSkip.Bitis();
@@ -480,9 +518,16 @@ void TOzelSorguCalistir::RollBack() {
 
 void TOzelSorguCalistir::DDLKontrol() {
     if (Rest()) return; // the server keeps its own metadata
+    const QString metin = SQLMetni();
+    // Past the leading blanks, an ASCII character other than the first letter of one of the
+    // words cannot start a definition: most texts are told apart here, without the pattern.
+    qsizetype i = 0;
+    while (i < metin.size() && i < 60 && (metin[i] == u' ' || (metin[i] >= u'\t' && metin[i] <= u'\r')))
+        ++i;
+    if (i < metin.size() && metin[i].unicode() < 128 && !QStringView(u"cCaAdDrR").contains(metin[i])) return;
     static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP|RECREATE)\\b"),
                                         QRegularExpression::CaseInsensitiveOption);
-    if (ddl.match(SQLMetni().left(60)).hasMatch()) MetaVeriOnbellegi::Temizle(Veritabani());
+    if (ddl.match(metin.left(60)).hasMatch()) MetaVeriOnbellegi::Temizle(Veritabani());
 }
 
 void TOzelSorguCalistir::Calistir_(bool Ac) {
@@ -694,7 +739,7 @@ void TOzelSorguCalistir::FetchAll() {
 
 int TOzelSorguCalistir::ParametreSayisi() {
     MetniAktar();
-    if (SQLMetni().trimmed().isEmpty()) return 0;
+    if (BosMetin(SQLMetni())) return 0;
     if (TvxRestDataSet* r = GecerliRestDataSet()) return r->Params().Count();
     fb::FbDataSet* ds = GecerliDataSet();
     return ds ? ds->ParamCount() : fQuery->ParamCount();
@@ -702,7 +747,7 @@ int TOzelSorguCalistir::ParametreSayisi() {
 
 int TOzelSorguCalistir::ParametreSirasi(const QString& Ad) {
     MetniAktar();
-    if (SQLMetni().trimmed().isEmpty() || Ad.isEmpty()) return -1;
+    if (BosMetin(SQLMetni()) || Ad.isEmpty()) return -1;
     if (TvxRestDataSet* r = GecerliRestDataSet()) {
         const TRestParams& ps = r->Params();
         for (int i = 0; i < ps.Count(); ++i)
@@ -743,7 +788,7 @@ Variant TOzelSorguCalistir::Deger(const QString& FieldName) const {
 
 void TOzelSorguCalistir::ParametreEkle(const QString& ParametreAdi, TSqlParametreTuru VeriTuru,
                                        const Variant& Deger) {
-    if (!SQLMetni().toLower().contains(u':' + ParametreAdi.toLower())) return;
+    if (!ParametreGeciyor(ParametreAdi)) return;
     ZIZTabloParametresi* p = ParamByName(ParametreAdi);
     if (!p) return;
     switch (VeriTuru) {
@@ -758,6 +803,8 @@ void TOzelSorguCalistir::ParametreEkle(const QString& ParametreAdi, TSqlParametr
         // A 64-bit number keeps its width; everything else is read as a whole number.
         if (Deger.type() == varInt64 || Deger.type() == varUInt64 || Deger.type() == varLongWord)
             p->SetAsInt64(Deger.toInt64());
+        else if (Deger.type() == varInteger || Deger.type() == varSmallint)
+            p->SetAsInteger(Deger.toInt()); // what its text would read back as
         else
             p->SetAsInteger(Donusumler::VarTamsayiMetinden(Deger));
         break;
@@ -948,8 +995,8 @@ void TOzelSorguCalistir::KriterEkle(const QString& Metin, TSqlOperator Oprtr) {
     const QString kosul = Metin.trimmed();
     if (kosul.isEmpty()) return;
     if (!fWhr) {
-        QString metin = SQLMetni();
-        const QString bas = metin.trimmed();
+        const QString metin = SQLMetni();
+        const QStringView bas = QStringView(metin).trimmed();
         if (bas.startsWith(QLatin1String("UPDATE ")) || bas.startsWith(QLatin1String("DELETE "))) {
             // The given condition replaces the key condition.
             qsizetype i = metin.indexOf(QLatin1String("WHERE "));

@@ -333,6 +333,18 @@ private:
     TTransactionTipi fTransactionTipi = ttVarsayilan;
     TOzelSorguCalistirOpenMode fOpenMode = omOtomatik;
     TStringList fSQL;
+    // The text of fSQL as last joined, with the lines it was joined from: any change to the
+    // lines detaches them from this copy, so a text is joined again only after a change.
+    struct TMetinOnbellegi {
+        QStringList Satirlar;
+        QString Metin;
+        QString Kucuk; // Metin lower-cased, made when first asked
+        bool KucukHazir = false;
+        bool Ascii = true; // every character of Metin is ASCII
+    };
+    mutable TMetinOnbellegi fMetin;
+    const QString& KucukSQLMetni() const;
+    bool ParametreGeciyor(const QString& Ad) const; // ":Ad" in the text, case aside
     // Transactions first: the statements that use them go before them.
     std::unique_ptr<fb::Transaction> fTransaction_Okuma;
     std::unique_ptr<fb::Transaction> fTransaction_OkumaYazma;

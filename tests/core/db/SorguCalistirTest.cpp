@@ -3,6 +3,7 @@
 // the worker-thread mode.
 #include "DbOrtami.h"
 #include "core/db/Kriterler.h"
+#include "core/db/MetaVeriOnbellegi.h"
 #include "core/db/MurvaDB.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/MurvaCevirmeler.h"
@@ -16,6 +17,7 @@
 #include <QSet>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 
 using namespace MurvaDB;
 
@@ -300,6 +302,24 @@ TEST_F(SorguCalistirTest, TransactionBaglama) {
                 EXPECT_EQ(q.GecerliDataSet()->UpdateTransaction(), guncelleme);
         }
     }
+    // The kind is the first word past the blanks, in any case; its letters are upper-cased
+    // as text ("ınsert" reads as INSERT).
+    const struct {
+        const char* Metin;
+        bool Secim;
+    } metinler[] = {
+        {" \r\n\tupdate T SET A = A", false},   {"Insert INTO T (ID) VALUES (99)", false},
+        {"dElEtE FROM T WHERE ID = 99", false}, {"\u0131nsert INTO T (ID) VALUES (99)", false},
+        {"  select ID FROM T", true},           {"UPDATED", false},
+        {"EXECUTE PROCEDURE P", true},          {"ÜPDATE", true},
+    };
+    for (const auto& m : metinler) {
+        SCOPED_TRACE(m.Metin);
+        TSorguCalistir q(QStringLiteral("T"), dtDataSet);
+        q.Ekle(QString::fromUtf8(m.Metin));
+        q.Open(true); // binds without running
+        EXPECT_EQ(q.GecerliDataSet()->GetTransaction(), m.Secim ? varsayilan : guncelleme);
+    }
     // A caller's data set with a transaction of its own keeps both.
     fb::Transaction kendi(db), kendiYazma(db);
     fb::FbDataSet ds(db);
@@ -423,6 +443,87 @@ TEST_F(SorguCalistirTest, CalistirCagiraninVeriKumesiniAcikBirakir) {
     ds.Post();
     ds.UpdateTransaction()->CommitRetaining();
     EXPECT_EQ(DisaridanSay(QStringLiteral("AD = 'düzenlendi' AND ID = 26")), 1);
+}
+
+// The text handed to the database is the lines as they are now, however they were changed
+// after it was last read.
+TEST_F(SorguCalistirTest, MetinSatirlarinSonHalini) {
+    TSorguCalistir q(QStringLiteral("T"), dtQuery);
+    q.Ekle(QStringLiteral("SELECT AD FROM T"));
+    q.Ekle(QStringLiteral("WHERE ID = :ID"));
+    const QString ilk = q.SQLMetni();
+    EXPECT_EQ(ilk, QStringLiteral("SELECT AD FROM T\r\nWHERE ID = :ID\r\n"));
+    const QString satirlarla = QStringLiteral("SELECT AD FROM T\r\nWHERE ID = :ID\r\n");
+    const struct {
+        const char* Ad;
+        std::function<void()> Degistir;
+        QString Beklenen;
+    } durumlar[] = {
+        {"satır yerinde", [&] { q.SQL()[1] = QStringLiteral("WHERE ID = :ID + 1"); },
+         QStringLiteral("SELECT AD FROM T\r\nWHERE ID = :ID + 1\r\n")},
+        {"liste", [&] { q.SQL().items().last() = QStringLiteral("WHERE ID = :ID"); }, satirlarla},
+        {"araya", [&] { q.ArayaEkle(1, QStringLiteral("-- not")); },
+         QStringLiteral("SELECT AD FROM T\r\n-- not\r\nWHERE ID = :ID\r\n")},
+        {"çıkart", [&] { q.Cikart(1); }, satirlarla},
+        {"temizle", [&] { q.Temizle(); }, QString()},
+        {"yeni metin",
+         [&] { q.SetSQL(TStringList(QStringList{QStringLiteral("SELECT A FROM T WHERE ID = :ID")})); },
+         QStringLiteral("SELECT A FROM T WHERE ID = :ID\r\n")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        d.Degistir();
+        EXPECT_EQ(q.SQLMetni(), d.Beklenen);
+    }
+    q.ParametreEkle(QStringLiteral("id"), ptInteger, 7);
+    q.Execute();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("A"))->AsInteger(), 1);
+
+    // A text with Turkish letters still finds its parameter whatever its case.
+    TSorguCalistir t(QStringLiteral("T"), dtQuery);
+    t.Ekle(QStringLiteral("SELECT ID FROM T WHERE AD <> 'ŞİŞLİ ığdır' AND ID = :KIMLIK"));
+    t.ParametreEkle(QStringLiteral("YOK"), ptInteger, 3);
+    t.ParametreEkle(QStringLiteral("Kimlik"), ptInteger, 4);
+    t.Execute();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("ID"))->AsInteger(), 4);
+}
+
+// A definition run through the runner (whatever its case and leading blanks) makes the next
+// generated text read the table's columns again; other statements keep what was read.
+TEST_F(SorguCalistirTest, TanimSonrasiKolonlarYenidenOkunur) {
+    // A table of its own, made once per database (in use afterwards: not dropped), and a column
+    // name of each run's own.
+    static int tur = 0;
+    const QString kolon = QStringLiteral("YENI%1").arg(++tur);
+    try {
+        DbOrtami::Calistir(
+            QStringLiteral("CREATE TABLE TANIM_T (ID INTEGER NOT NULL PRIMARY KEY, AD VARCHAR(10))"));
+    } catch (const fb::FbError&) {
+        Db()->DefaultUpdateTransaction()->Rollback(); // made by an earlier run
+    }
+    MetaVeriOnbellegi::Temizle();
+    auto insertMetni = [] {
+        TSorguCalistir q(QStringLiteral("TANIM_T"), dtQuery);
+        q.Insert(QStringLiteral("TANIM_T"));
+        return q.SQLMetni();
+    };
+    EXPECT_FALSE(insertMetni().contains(kolon));
+    const int once = MetaVeriOnbellegi::SorguSayisi();
+    {
+        TSorguCalistir q(QStringLiteral("TANIM_T"), dtQuery);
+        q.Ekle(QStringLiteral("  \r\n\tselect count(*) from TANIM_T"));
+        q.Execute();
+    }
+    insertMetni();
+    EXPECT_EQ(MetaVeriOnbellegi::SorguSayisi(), once) << "a select keeps the columns read";
+    {
+        TSorguCalistir q(QStringLiteral("TANIM_T"), dtQuery);
+        q.SetTransactionTipi(ttOkumaYazma);
+        q.Ekle(QStringLiteral("  \r\n\talter table TANIM_T add ") + kolon + QStringLiteral(" INTEGER"));
+        q.Execute();
+        q.Commit();
+    }
+    EXPECT_TRUE(insertMetni().contains(kolon));
 }
 
 TEST_F(SorguCalistirTest, SatirYardimcilari) {
