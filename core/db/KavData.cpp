@@ -25,18 +25,6 @@ using VeriTasarimi::TVeriTAsarimi;
 
 namespace {
 
-// Controls of a memory list stay disabled only while it is being filled, however the fill ends.
-class TKontrolKapali {
-public:
-    explicit TKontrolKapali(TDataSet& Ds) : fDs(Ds) { fDs.DisableControls(); }
-    ~TKontrolKapali() { fDs.EnableControls(); }
-    TKontrolKapali(const TKontrolKapali&) = delete;
-    TKontrolKapali& operator=(const TKontrolKapali&) = delete;
-
-private:
-    TDataSet& fDs;
-};
-
 // Every byte of Kaynak from its position on into Hedef.
 bool Kopyala(QIODevice& Kaynak, QIODevice& Hedef) {
     const QByteArray veri = Kaynak.readAll();
@@ -144,7 +132,7 @@ QString TKavlorData::GrupAdi(const QString& Kod, TGrupTuru GrupTuru) {
 void TKavlorData::memGruplarDoldur(TvxMemData*) {
     if (memGruplar.Active()) memGruplar.Close();
     memGruplar.Open();
-    TKontrolKapali kapali(memGruplar);
+    TDisabledControls kapali(memGruplar);
     if (vbGruplar.Active()) vbGruplar.Close();
     vbGruplar.Open(QStringLiteral("GRUPLAR"), {});
     vbGruplar.First();
@@ -167,7 +155,7 @@ void TKavlorData::memKasaHesaplariDoldur(TvxMemData*) {
     // Without a database of our own to ask, the list is read every time.
     if (db && !OrtakIslemler::GenelNumaraDegistiMi(*db, 1, fKasaSayaci)) return;
 
-    TKontrolKapali kapali(memKasaHesaplari);
+    TDisabledControls kapali(memKasaHesaplari);
     grKasaHesaplari.BeginUpdate();
     try {
         memKasaHesaplari.KayitlariTemizle();
@@ -193,7 +181,7 @@ void TKavlorData::memKasaHesaplariDoldur(TvxMemData*) {
 }
 
 void TKavlorData::memStoklarDoldur(TvxMemData*) {
-    TKontrolKapali kapali(memStoklar);
+    TDisabledControls kapali(memStoklar);
     memStoklar.KayitlariTemizle();
     if (!memStoklar.Active()) memStoklar.Open();
     ZIZTablo stok;

@@ -11,18 +11,6 @@ using MurvaDB::ZIZTablo;
 
 namespace {
 
-// Controls kept still while a filler appends; given back on every way out.
-class TKontrolKapali {
-public:
-    explicit TKontrolKapali(TDataSet& Ds) : fDs(Ds) { fDs.DisableControls(); }
-    ~TKontrolKapali() { fDs.EnableControls(); }
-    TKontrolKapali(const TKontrolKapali&) = delete;
-    TKontrolKapali& operator=(const TKontrolKapali&) = delete;
-
-private:
-    TDataSet& fDs;
-};
-
 void Alan(TMemData& T, const char* Ad, TFieldType Tip, int Boyut = 0) {
     T.AddField(QString::fromUtf8(Ad), Tip, Boyut);
 }
@@ -33,7 +21,7 @@ template <class F> void Doldur(TvxMemData& T, bool KontrolleriDurdur, F&& Govde)
     T.Open();
     T.EmptyTable();
     if (KontrolleriDurdur) {
-        TKontrolKapali k(T);
+        TDisabledControls k(T);
         Govde();
     } else {
         Govde();

@@ -824,3 +824,16 @@ private:
     TDataSetWorkerBuffer* fOpening = nullptr; // rows being fetched on a worker go here
     bool fInOpen = false;
 };
+
+// A data set's controls kept still for a scope (a fill, a walk over its rows) and given back on every
+// way out.
+class TDisabledControls {
+public:
+    explicit TDisabledControls(TDataSet& DataSet) : fDataSet(DataSet) { fDataSet.DisableControls(); }
+    ~TDisabledControls() { fDataSet.EnableControls(); }
+    TDisabledControls(const TDisabledControls&) = delete;
+    TDisabledControls& operator=(const TDisabledControls&) = delete;
+
+private:
+    TDataSet& fDataSet;
+};
