@@ -473,12 +473,14 @@ namespace {
 struct TKurKomutlari {
     fb::Database* Db = nullptr;
     uint64_t Kusak = 0;
-    std::unique_ptr<fb::Statement> Sira, Mevcut, Ekle, Guncelle, GuncelleYayim;
+    std::unique_ptr<fb::Statement> Sira, Mevcut, Guncelle, GuncelleYayim, TopluEkle;
+    int TopluSatir = 0;                   // the rows TopluEkle is written for
+    static constexpr int EnCokToplu = 25; // rows of one statement: a bulletin has about 20
 
     // Still prepared for this very connection: not closed, not replaced, not let go.
     bool Gecerli(fb::Database* D) const {
         if (D != Db || Kusak != Kitaplik::HazirSorguKusagi()) return false;
-        for (const auto* st : {&Sira, &Mevcut, &Ekle, &Guncelle, &GuncelleYayim})
+        for (const auto* st : {&Sira, &Mevcut, &Guncelle, &GuncelleYayim, &TopluEkle})
             if (*st && ((*st)->GetDatabase() != D || !(*st)->Prepared())) return false;
         return true;
     }
@@ -490,8 +492,38 @@ struct TKurKomutlari {
         return *St;
     }
     void Birak() {
-        for (auto* st : {&Sira, &Mevcut, &Ekle, &Guncelle, &GuncelleYayim})
+        for (auto* st : {&Sira, &Mevcut, &Guncelle, &GuncelleYayim, &TopluEkle})
             if (*st) (*st)->SetTransaction(nullptr);
+    }
+    // One statement inserting Satir rows of one date: a new day's currencies in one execution
+    // instead of one each (longer bulletins in runs of EnCokToplu). The parameters: the date, the bulletin's
+    // date and the year, then per row the code, the name and the four rates, typed as their columns.
+    fb::Statement& TopluEkleKomutu(int Satir) {
+        if (TopluEkle && TopluSatir == Satir) return *TopluEkle;
+        const auto girdi = [](const QString& Ad, const char* Sutun) {
+            return Ad + QStringLiteral(" TYPE OF COLUMN KURLAR.") + QLatin1String(Sutun) +
+                   QStringLiteral(" = ?");
+        };
+        QStringList girdiler{girdi(QStringLiteral("T"), "TARIH"), girdi(QStringLiteral("Y"), "YAYIM_TARIHI"),
+                             girdi(QStringLiteral("YL"), "YIL")};
+        QString govde;
+        for (int i = 0; i < Satir; ++i) {
+            const QString n = QString::number(i);
+            girdiler << girdi(u'C' + n, "DOVIZ_CINSI") << girdi(u'N' + n, "DOVIZ_CINSI_ACIKLAMA")
+                     << girdi(u'A' + n, "TCMB_DOVIZ_ALIS") << girdi(u'S' + n, "TCMB_DOVIZ_SATIS")
+                     << girdi(QStringLiteral("EA") + n, "TCMB_EFEKTIF_ALIS")
+                     << girdi(QStringLiteral("ES") + n, "TCMB_EFEKTIF_SATIS");
+            govde += QStringLiteral(
+                         "INSERT INTO KURLAR (TARIH, YAYIM_TARIHI, YIL, DOVIZ_CINSI, DOVIZ_CINSI_ACIKLAMA, "
+                         "TCMB_DOVIZ_ALIS, TCMB_DOVIZ_SATIS, TCMB_EFEKTIF_ALIS, TCMB_EFEKTIF_SATIS) "
+                         "VALUES (:T, :Y, :YL, :C%1, :N%1, :A%1, :S%1, :EA%1, :ES%1); ")
+                         .arg(n);
+        }
+        TopluEkle = std::make_unique<fb::Statement>(Db);
+        TopluEkle->SetSQL(QStringLiteral("EXECUTE BLOCK (") + girdiler.join(QStringLiteral(", ")) +
+                          QStringLiteral(") AS BEGIN ") + govde + QStringLiteral("END"));
+        TopluSatir = Satir;
+        return *TopluEkle;
     }
 };
 
@@ -586,58 +618,71 @@ void KurlariKaydet(fb::Database& Db, const QDate& Tarih, const TMerkezBankasiBul
                 mevcut.insert(q.Fields(0)->AsString());
             q.Close();
         }
-        const QString guncelle = QStringLiteral(
-            "UPDATE KURLAR SET DOVIZ_CINSI_ACIKLAMA = :ACIKLAMA, TCMB_DOVIZ_ALIS = :A, TCMB_DOVIZ_SATIS = "
-            ":S, "
-            "TCMB_EFEKTIF_ALIS = :EA, TCMB_EFEKTIF_SATIS = :ES, YIL = :YIL%1 WHERE TARIH = :TARIH AND "
-            "DOVIZ_CINSI = :CINSI");
         const TDateTime tarih = TDateTime::fromQDate(Tarih), yayim = TDateTime::fromQDate(Bulten.Tarih);
-        // The parameters of each statement, looked up once a day rather than once a row.
-        struct TParametreler {
-            fb::Statement* St = nullptr;
-            fb::Param *Tarih, *Cinsi, *Aciklama, *Yil, *A, *S, *EA, *ES, *Yayim;
-        } ekleP, guncelleP;
-        const auto parametreler = [&](TParametreler& P, fb::Statement& St) -> TParametreler& {
-            if (P.St == &St) return P;
-            St.SetTransaction(&yazma.Tr);
-            const auto ad = [&](const char* Ad) { return St.ParamByName(QLatin1String(Ad)); };
-            P = {&St,     ad("TARIH"), ad("CINSI"), ad("ACIKLAMA"), ad("YIL"),
-                 ad("A"), ad("S"),     ad("EA"),    ad("ES"),       ad("YAYIM")};
-            return P;
+        // Kept per unit, so that every reader multiplies by the rate alone: a currency quoted for
+        // 100 units (the yen) is divided by its unit.
+        const auto kurlar = [](const TMerkezBankasiDovizBilgisi& D, fb::Param* A, fb::Param* S, fb::Param* EA,
+                               fb::Param* ES) {
+            const Currency birim = Currency::fromRaw(int64_t(std::max<int>(1, D.Birim)) * 10000);
+            A->SetAsCurrency(D.Alis / birim);
+            S->SetAsCurrency(D.Satis / birim);
+            EA->SetAsCurrency(D.EfektifAlis / birim);
+            ES->SetAsCurrency(D.EfektifSatis / birim);
         };
+        // A currency the date does not hold yet is added, all of them in one statement; one the
+        // date holds, or that the bulletin names again, is then updated, in the bulletin's order.
+        QList<const TMerkezBankasiDovizBilgisi*> eklenecek, guncellenecek;
         for (const TMerkezBankasiDovizBilgisi& d : Bulten.Dovizler) {
             const QString kod = d.Kod.left(3);
-            fb::Statement& st =
-                !mevcut.contains(kod)
-                    ? k->Komut(k->Ekle, QStringLiteral(
-                                            "INSERT INTO KURLAR (TARIH, YAYIM_TARIHI, YIL, DOVIZ_CINSI, "
-                                            "DOVIZ_CINSI_ACIKLAMA, TCMB_DOVIZ_ALIS, TCMB_DOVIZ_SATIS, "
-                                            "TCMB_EFEKTIF_ALIS, TCMB_EFEKTIF_SATIS) VALUES (:TARIH, :YAYIM, "
-                                            ":YIL, :CINSI, :ACIKLAMA, :A, :S, :EA, :ES)"))
-                : YayimTarihiYaz
-                    ? k->Komut(k->GuncelleYayim, guncelle.arg(QStringLiteral(", YAYIM_TARIHI = :YAYIM")))
-                    : k->Komut(k->Guncelle, guncelle.arg(QString()));
-            const TParametreler& p = parametreler(&st == k->Ekle.get() ? ekleP : guncelleP, st);
-            p.Tarih->SetAsDate(tarih);
-            p.Cinsi->SetAsString(kod);
-            p.Aciklama->SetAsString(d.DovizAdi.left(15));
-            p.Yil->SetAsInteger(Tarih.year());
-            // Kept per unit, so that every reader multiplies by the rate alone: a currency
-            // quoted for 100 units (the yen) is divided by its unit.
-            const Currency birim = Currency::fromRaw(int64_t(std::max<int>(1, d.Birim)) * 10000);
-            p.A->SetAsCurrency(d.Alis / birim);
-            p.S->SetAsCurrency(d.Satis / birim);
-            p.EA->SetAsCurrency(d.EfektifAlis / birim);
-            p.ES->SetAsCurrency(d.EfektifSatis / birim);
-            if (p.Yayim) {
-                if (YayimTarihiYaz)
-                    p.Yayim->SetAsDate(yayim);
-                else
-                    p.Yayim->Clear();
+            if (mevcut.contains(kod)) {
+                guncellenecek << &d;
+            } else {
+                eklenecek << &d;
+                mevcut.insert(kod);
+            }
+        }
+        for (qsizetype bas = 0; bas < eklenecek.size(); bas += TKurKomutlari::EnCokToplu) {
+            const int satir = int(std::min<qsizetype>(TKurKomutlari::EnCokToplu, eklenecek.size() - bas));
+            fb::Statement& st = k->TopluEkleKomutu(satir);
+            st.SetTransaction(&yazma.Tr);
+            st.Params(0)->SetAsDate(tarih);
+            if (YayimTarihiYaz)
+                st.Params(1)->SetAsDate(yayim);
+            else
+                st.Params(1)->Clear();
+            st.Params(2)->SetAsInteger(Tarih.year());
+            for (int i = 0; i < satir; ++i) {
+                const TMerkezBankasiDovizBilgisi& d = *eklenecek[bas + i];
+                const int p = 3 + 6 * i;
+                st.Params(p)->SetAsString(d.Kod.left(3));
+                st.Params(p + 1)->SetAsString(d.DovizAdi.left(15));
+                kurlar(d, st.Params(p + 2), st.Params(p + 3), st.Params(p + 4), st.Params(p + 5));
             }
             st.ExecQuery();
-            // A currency the bulletin names twice is then updated.
-            mevcut.insert(kod);
+        }
+        if (!guncellenecek.isEmpty()) {
+            const QString guncelle = QStringLiteral(
+                "UPDATE KURLAR SET DOVIZ_CINSI_ACIKLAMA = :ACIKLAMA, TCMB_DOVIZ_ALIS = :A, "
+                "TCMB_DOVIZ_SATIS = :S, TCMB_EFEKTIF_ALIS = :EA, TCMB_EFEKTIF_SATIS = :ES, YIL = :YIL%1 "
+                "WHERE TARIH = :TARIH AND DOVIZ_CINSI = :CINSI");
+            fb::Statement& st =
+                YayimTarihiYaz
+                    ? k->Komut(k->GuncelleYayim, guncelle.arg(QStringLiteral(", YAYIM_TARIHI = :YAYIM")))
+                    : k->Komut(k->Guncelle, guncelle.arg(QString()));
+            st.SetTransaction(&yazma.Tr);
+            const auto ad = [&](const char* Ad) { return st.ParamByName(QLatin1String(Ad)); };
+            fb::Param *pTarih = ad("TARIH"), *pCinsi = ad("CINSI"), *pAciklama = ad("ACIKLAMA"),
+                      *pYil = ad("YIL"), *pA = ad("A"), *pS = ad("S"), *pEA = ad("EA"), *pES = ad("ES"),
+                      *pYayim = ad("YAYIM");
+            for (const TMerkezBankasiDovizBilgisi* d : guncellenecek) {
+                pTarih->SetAsDate(tarih);
+                pYil->SetAsInteger(Tarih.year());
+                if (pYayim) pYayim->SetAsDate(yayim);
+                pCinsi->SetAsString(d->Kod.left(3));
+                pAciklama->SetAsString(d->DovizAdi.left(15));
+                kurlar(*d, pA, pS, pEA, pES);
+                st.ExecQuery();
+            }
         }
         yazma.Onayla();
     } catch (...) {
