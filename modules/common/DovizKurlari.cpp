@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QThread>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -473,12 +474,14 @@ namespace {
 struct TKurKomutlari {
     fb::Database* Db = nullptr;
     uint64_t Kusak = 0;
-    std::unique_ptr<fb::Statement> Sira, Mevcut, Ekle, Guncelle, GuncelleYayim;
+    std::unique_ptr<fb::Statement> Sira, Mevcut, Guncelle, GuncelleYayim, TopluEkle, SiraliEkle;
+    int TopluSatir = 0, SiraliSatir = 0;  // the rows TopluEkle and SiraliEkle are written for
+    static constexpr int EnCokToplu = 25; // rows of one statement: a bulletin has about 20
 
     // Still prepared for this very connection: not closed, not replaced, not let go.
     bool Gecerli(fb::Database* D) const {
         if (D != Db || Kusak != Kitaplik::HazirSorguKusagi()) return false;
-        for (const auto* st : {&Sira, &Mevcut, &Ekle, &Guncelle, &GuncelleYayim})
+        for (const auto* st : {&Sira, &Mevcut, &Guncelle, &GuncelleYayim, &TopluEkle, &SiraliEkle})
             if (*st && ((*st)->GetDatabase() != D || !(*st)->Prepared())) return false;
         return true;
     }
@@ -490,8 +493,51 @@ struct TKurKomutlari {
         return *St;
     }
     void Birak() {
-        for (auto* st : {&Sira, &Mevcut, &Ekle, &Guncelle, &GuncelleYayim})
+        for (auto* st : {&Sira, &Mevcut, &Guncelle, &GuncelleYayim, &TopluEkle, &SiraliEkle})
             if (*st) (*st)->SetTransaction(nullptr);
+    }
+    // One statement inserting Satir rows of one date: a new day's currencies in one execution
+    // instead of one each (longer bulletins in runs of EnCokToplu). The parameters: the date, the
+    // bulletin's date and the year, then per row the code, the name and the four rates, typed as
+    // their columns. With Sirali the statement takes the turn first (the lock area's number is its
+    // first parameter) and gives one row, DURUM: 0 the lock row is missing, 1 the date holds rows
+    // already (only the turn is taken), 2 the rows are in.
+    fb::Statement& TopluEkleKomutu(int Satir, bool Sirali) {
+        std::unique_ptr<fb::Statement>& st = Sirali ? SiraliEkle : TopluEkle;
+        int& satir = Sirali ? SiraliSatir : TopluSatir;
+        if (st && satir == Satir) return *st;
+        const auto girdi = [](const QString& Ad, const char* Sutun) {
+            return Ad + QStringLiteral(" TYPE OF COLUMN KURLAR.") + QLatin1String(Sutun) +
+                   QStringLiteral(" = ?");
+        };
+        QStringList girdiler{girdi(QStringLiteral("T"), "TARIH"), girdi(QStringLiteral("Y"), "YAYIM_TARIHI"),
+                             girdi(QStringLiteral("YL"), "YIL")};
+        if (Sirali) girdiler.prepend(QStringLiteral("ALAN TYPE OF COLUMN GNL_NUMARALAR.ALAN_NO = ?"));
+        QString govde;
+        for (int i = 0; i < Satir; ++i) {
+            const QString n = QString::number(i);
+            girdiler << girdi(u'C' + n, "DOVIZ_CINSI") << girdi(u'N' + n, "DOVIZ_CINSI_ACIKLAMA")
+                     << girdi(u'A' + n, "TCMB_DOVIZ_ALIS") << girdi(u'S' + n, "TCMB_DOVIZ_SATIS")
+                     << girdi(QStringLiteral("EA") + n, "TCMB_EFEKTIF_ALIS")
+                     << girdi(QStringLiteral("ES") + n, "TCMB_EFEKTIF_SATIS");
+            govde += QStringLiteral(
+                         "INSERT INTO KURLAR (TARIH, YAYIM_TARIHI, YIL, DOVIZ_CINSI, DOVIZ_CINSI_ACIKLAMA, "
+                         "TCMB_DOVIZ_ALIS, TCMB_DOVIZ_SATIS, TCMB_EFEKTIF_ALIS, TCMB_EFEKTIF_SATIS) "
+                         "VALUES (:T, :Y, :YL, :C%1, :N%1, :A%1, :S%1, :EA%1, :ES%1); ")
+                         .arg(n);
+        }
+        if (Sirali)
+            govde = QStringLiteral("UPDATE GNL_NUMARALAR SET DEGERI = DEGERI WHERE ALAN_NO = :ALAN; "
+                                   "IF (ROW_COUNT = 0) THEN DURUM = 0; "
+                                   "ELSE IF (EXISTS (SELECT 1 FROM KURLAR WHERE TARIH = :T)) THEN DURUM = 1; "
+                                   "ELSE BEGIN ") +
+                    govde + QStringLiteral("DURUM = 2; END SUSPEND; ");
+        st = std::make_unique<fb::Statement>(Db);
+        st->SetSQL(QStringLiteral("EXECUTE BLOCK (") + girdiler.join(QStringLiteral(", ")) + u')' +
+                   (Sirali ? QStringLiteral(" RETURNS (DURUM INTEGER)") : QString()) +
+                   QStringLiteral(" AS BEGIN ") + govde + QStringLiteral("END"));
+        satir = Satir;
+        return *st;
     }
 };
 
@@ -537,6 +583,13 @@ void KurKomutlariVer(std::unique_ptr<TKurKomutlari> K) {
     bos.push_back(std::move(K));
 }
 
+// The four Central Bank rates of a currency as stored: per unit, so that every reader multiplies
+// by the rate alone (a currency quoted for 100 units, the yen, is divided by its unit).
+std::array<Currency, 4> BirimKurlari(const TMerkezBankasiDovizBilgisi& D) {
+    const Currency birim = Currency::fromRaw(int64_t(std::max<int>(1, D.Birim)) * 10000);
+    return {D.Alis / birim, D.Satis / birim, D.EfektifAlis / birim, D.EfektifSatis / birim};
+}
+
 QString KurMesgulMetni() {
     return QStringLiteral(
         "Döviz kurları başka bir iş istasyonunda kaydedilmektedir. Bekleme süresi doldu; kurlar "
@@ -552,19 +605,76 @@ void KurlariKaydet(fb::Database& Db, const QDate& Tarih, const TMerkezBankasiBul
     try {
         // Rolled back, when the save does not get through, before the statements are let go.
         TSorguKapsami::TYazma yazma(Db, KayitIslemiParametreleri(BeklemeSuresiMs));
+        const TDateTime tarih = TDateTime::fromQDate(Tarih), yayim = TDateTime::fromQDate(Bulten.Tarih);
+        // The rows of an insert statement from parameter Ilk on: the dates and the year, then per
+        // row its code, name and rates.
+        const auto bagla = [&](fb::Statement& St, int Ilk, const TMerkezBankasiDovizBilgisi* const* Satirlar,
+                               int Sayi) {
+            St.Params(Ilk)->SetAsDate(tarih);
+            if (YayimTarihiYaz)
+                St.Params(Ilk + 1)->SetAsDate(yayim);
+            else
+                St.Params(Ilk + 1)->Clear();
+            St.Params(Ilk + 2)->SetAsInteger(Tarih.year());
+            for (int i = 0; i < Sayi; ++i) {
+                const TMerkezBankasiDovizBilgisi& d = *Satirlar[i];
+                const int p = Ilk + 3 + 6 * i;
+                St.Params(p)->SetAsString(d.Kod.left(3));
+                St.Params(p + 1)->SetAsString(d.DovizAdi.left(15));
+                const std::array<Currency, 4> kurlar = BirimKurlari(d);
+                for (int j = 0; j < 4; ++j)
+                    St.Params(p + 2 + j)->SetAsCurrency(kurlar[size_t(j)]);
+            }
+        };
+        // A currency the date does not hold yet is added, all of them in one statement; one the
+        // date holds, or that the bulletin names again, is then updated, in the bulletin's order.
+        QSet<QString> mevcut;
+        QList<const TMerkezBankasiDovizBilgisi*> eklenecek, guncellenecek;
+        const auto ayir = [&] {
+            eklenecek.clear();
+            guncellenecek.clear();
+            for (const TMerkezBankasiDovizBilgisi& d : Bulten.Dovizler) {
+                const QString kod = d.Kod.left(3);
+                if (mevcut.contains(kod)) {
+                    guncellenecek << &d;
+                } else {
+                    eklenecek << &d;
+                    mevcut.insert(kod);
+                }
+            }
+        };
+        ayir(); // as for a new day
         // The turn: the rates' lock row, written in this very transaction and held to its end. A
         // second workstation waits for our commit, then (an update conflict on Firebird 3) runs
-        // its lock again on the committed row and reads the currencies we stored.
-        fb::Statement& sira = k->Komut(
-            k->Sira, QStringLiteral("UPDATE GNL_NUMARALAR SET DEGERI = DEGERI WHERE ALAN_NO = :ALAN"));
+        // its lock again on the committed row and reads the currencies we stored. A bulletin of
+        // one statement's rows takes the turn, looks at the date and, for a new day, inserts its
+        // rows in that one execution.
+        const bool tekKomut = eklenecek.size() <= TKurKomutlari::EnCokToplu;
+        fb::Statement& sira =
+            tekKomut
+                ? k->TopluEkleKomutu(int(eklenecek.size()), true)
+                : k->Komut(k->Sira,
+                           QStringLiteral("UPDATE GNL_NUMARALAR SET DEGERI = DEGERI WHERE ALAN_NO = :ALAN"));
         sira.SetTransaction(&yazma.Tr);
+        if (tekKomut) bagla(sira, 1, eklenecek.constData(), int(eklenecek.size()));
+        bool eklendi = false;
         QElapsedTimer sure;
         sure.start();
         for (;;) {
             try {
-                sira.ParamByName(QStringLiteral("ALAN"))->SetAsInteger(KurKilitAlani);
+                sira.Params(0)->SetAsInteger(KurKilitAlani);
                 sira.ExecQuery();
-                if (sira.RowsAffected() > 0) break;
+                int durum = 0;
+                if (tekKomut) {
+                    durum = sira.Fields(0)->AsInteger();
+                    sira.Close();
+                } else {
+                    durum = sira.RowsAffected() > 0 ? 1 : 0;
+                }
+                if (durum > 0) {
+                    eklendi = durum == 2;
+                    break;
+                }
                 // The area's first use: its row is made in a short transaction of its own.
                 GenelNumaraArttir(Db, KurKilitAlani);
             } catch (const fb::FbError& e) {
@@ -573,71 +683,53 @@ void KurlariKaydet(fb::Database& Db, const QDate& Tarih, const TMerkezBankasiBul
                 if (sure.elapsed() > BeklemeSuresiMs) throw EBelgeMesgul(KurMesgulMetni());
             }
         }
-        // The currencies the date holds already, read once: a new day is only inserted, and only
-        // a day stored before is updated row by row.
-        QSet<QString> mevcut;
-        {
+        if (!eklendi) {
+            // The currencies the date holds already, read once: only those are updated.
+            mevcut.clear();
             fb::Statement& q =
                 k->Komut(k->Mevcut, QStringLiteral("SELECT DOVIZ_CINSI FROM KURLAR WHERE TARIH = :TARIH"));
             q.SetTransaction(&yazma.Tr);
-            q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(TDateTime::fromQDate(Tarih));
+            q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(tarih);
             q.ExecQuery();
             for (; !q.Eof(); q.Next())
                 mevcut.insert(q.Fields(0)->AsString());
             q.Close();
+            ayir();
+            for (qsizetype bas = 0; bas < eklenecek.size(); bas += TKurKomutlari::EnCokToplu) {
+                const int satir = int(std::min<qsizetype>(TKurKomutlari::EnCokToplu, eklenecek.size() - bas));
+                fb::Statement& st = k->TopluEkleKomutu(satir, false);
+                st.SetTransaction(&yazma.Tr);
+                bagla(st, 0, eklenecek.constData() + bas, satir);
+                st.ExecQuery();
+            }
         }
-        const QString guncelle = QStringLiteral(
-            "UPDATE KURLAR SET DOVIZ_CINSI_ACIKLAMA = :ACIKLAMA, TCMB_DOVIZ_ALIS = :A, TCMB_DOVIZ_SATIS = "
-            ":S, "
-            "TCMB_EFEKTIF_ALIS = :EA, TCMB_EFEKTIF_SATIS = :ES, YIL = :YIL%1 WHERE TARIH = :TARIH AND "
-            "DOVIZ_CINSI = :CINSI");
-        const TDateTime tarih = TDateTime::fromQDate(Tarih), yayim = TDateTime::fromQDate(Bulten.Tarih);
-        // The parameters of each statement, looked up once a day rather than once a row.
-        struct TParametreler {
-            fb::Statement* St = nullptr;
-            fb::Param *Tarih, *Cinsi, *Aciklama, *Yil, *A, *S, *EA, *ES, *Yayim;
-        } ekleP, guncelleP;
-        const auto parametreler = [&](TParametreler& P, fb::Statement& St) -> TParametreler& {
-            if (P.St == &St) return P;
-            St.SetTransaction(&yazma.Tr);
-            const auto ad = [&](const char* Ad) { return St.ParamByName(QLatin1String(Ad)); };
-            P = {&St,     ad("TARIH"), ad("CINSI"), ad("ACIKLAMA"), ad("YIL"),
-                 ad("A"), ad("S"),     ad("EA"),    ad("ES"),       ad("YAYIM")};
-            return P;
-        };
-        for (const TMerkezBankasiDovizBilgisi& d : Bulten.Dovizler) {
-            const QString kod = d.Kod.left(3);
+        if (!guncellenecek.isEmpty()) {
+            const QString guncelle = QStringLiteral(
+                "UPDATE KURLAR SET DOVIZ_CINSI_ACIKLAMA = :ACIKLAMA, TCMB_DOVIZ_ALIS = :A, "
+                "TCMB_DOVIZ_SATIS = :S, TCMB_EFEKTIF_ALIS = :EA, TCMB_EFEKTIF_SATIS = :ES, YIL = :YIL%1 "
+                "WHERE TARIH = :TARIH AND DOVIZ_CINSI = :CINSI");
             fb::Statement& st =
-                !mevcut.contains(kod)
-                    ? k->Komut(k->Ekle, QStringLiteral(
-                                            "INSERT INTO KURLAR (TARIH, YAYIM_TARIHI, YIL, DOVIZ_CINSI, "
-                                            "DOVIZ_CINSI_ACIKLAMA, TCMB_DOVIZ_ALIS, TCMB_DOVIZ_SATIS, "
-                                            "TCMB_EFEKTIF_ALIS, TCMB_EFEKTIF_SATIS) VALUES (:TARIH, :YAYIM, "
-                                            ":YIL, :CINSI, :ACIKLAMA, :A, :S, :EA, :ES)"))
-                : YayimTarihiYaz
+                YayimTarihiYaz
                     ? k->Komut(k->GuncelleYayim, guncelle.arg(QStringLiteral(", YAYIM_TARIHI = :YAYIM")))
                     : k->Komut(k->Guncelle, guncelle.arg(QString()));
-            const TParametreler& p = parametreler(&st == k->Ekle.get() ? ekleP : guncelleP, st);
-            p.Tarih->SetAsDate(tarih);
-            p.Cinsi->SetAsString(kod);
-            p.Aciklama->SetAsString(d.DovizAdi.left(15));
-            p.Yil->SetAsInteger(Tarih.year());
-            // Kept per unit, so that every reader multiplies by the rate alone: a currency
-            // quoted for 100 units (the yen) is divided by its unit.
-            const Currency birim = Currency::fromRaw(int64_t(std::max<int>(1, d.Birim)) * 10000);
-            p.A->SetAsCurrency(d.Alis / birim);
-            p.S->SetAsCurrency(d.Satis / birim);
-            p.EA->SetAsCurrency(d.EfektifAlis / birim);
-            p.ES->SetAsCurrency(d.EfektifSatis / birim);
-            if (p.Yayim) {
-                if (YayimTarihiYaz)
-                    p.Yayim->SetAsDate(yayim);
-                else
-                    p.Yayim->Clear();
+            st.SetTransaction(&yazma.Tr);
+            const auto ad = [&](const char* Ad) { return st.ParamByName(QLatin1String(Ad)); };
+            fb::Param *pTarih = ad("TARIH"), *pCinsi = ad("CINSI"), *pAciklama = ad("ACIKLAMA"),
+                      *pYil = ad("YIL"), *pA = ad("A"), *pS = ad("S"), *pEA = ad("EA"), *pES = ad("ES"),
+                      *pYayim = ad("YAYIM");
+            for (const TMerkezBankasiDovizBilgisi* d : guncellenecek) {
+                const std::array<Currency, 4> kurlar = BirimKurlari(*d);
+                pTarih->SetAsDate(tarih);
+                pYil->SetAsInteger(Tarih.year());
+                if (pYayim) pYayim->SetAsDate(yayim);
+                pCinsi->SetAsString(d->Kod.left(3));
+                pAciklama->SetAsString(d->DovizAdi.left(15));
+                pA->SetAsCurrency(kurlar[0]);
+                pS->SetAsCurrency(kurlar[1]);
+                pEA->SetAsCurrency(kurlar[2]);
+                pES->SetAsCurrency(kurlar[3]);
+                st.ExecQuery();
             }
-            st.ExecQuery();
-            // A currency the bulletin names twice is then updated.
-            mevcut.insert(kod);
         }
         yazma.Onayla();
     } catch (...) {

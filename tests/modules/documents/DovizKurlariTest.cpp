@@ -284,6 +284,47 @@ TEST_F(KurTesti, StoringWorksAcrossDaysClosedAndReplacedConnections) {
               QStringList({"33|1,5"}));
 }
 
+// A new day's currencies go in together (a long bulletin in runs); one the bulletin names again
+// (its code cut to three letters included) and one the date holds already are updated, the later
+// values winning.
+TEST_F(KurTesti, ACurrencyNamedAgainOrStoredBeforeIsUpdated) {
+    const auto bulten = [](std::initializer_list<std::pair<const char*, int>> Kurlar) {
+        TMerkezBankasiBulteni b;
+        b.Tarih = Cuma;
+        for (const auto& [kod, kur] : Kurlar) {
+            TMerkezBankasiDovizBilgisi d;
+            d.Kod = d.DovizAdi = QString::fromLatin1(kod);
+            d.Birim = 1;
+            d.Alis = d.Satis = Currency::fromRaw(int64_t(kur) * 10000);
+            b.Dovizler << d;
+        }
+        return b;
+    };
+    KurlariKaydet(Db(), Cuma, bulten({{"USD", 30}, {"EUR", 33}, {"USD", 31}, {"USDX", 32}}), true);
+    Calistir(Db(), {"UPDATE KURLAR SET OZEL1_ALIS = 1.5 WHERE DOVIZ_CINSI = 'EUR'"});
+    KurlariKaydet(Db(), Cuma, bulten({{"GBP", 40}, {"EUR", 34}}), false);
+    EXPECT_EQ(Satirlar(Db(), "SELECT DOVIZ_CINSI, DOVIZ_CINSI_ACIKLAMA, TCMB_DOVIZ_ALIS, TCMB_DOVIZ_SATIS, "
+                             "OZEL1_ALIS, YAYIM_TARIHI FROM KURLAR ORDER BY ID"),
+              QStringList({"USD|USDX|32|32|<null>|08.03.2024", "EUR|EUR|34|34|1,5|08.03.2024",
+                           "GBP|GBP|40|40|<null>|<null>"}));
+    // A bulletin longer than one statement's rows: every currency once, each with its own rate.
+    TMerkezBankasiBulteni uzun;
+    uzun.Tarih = Cuma;
+    for (int i = 1; i <= 27; ++i) {
+        TMerkezBankasiDovizBilgisi d;
+        d.Kod = d.DovizAdi = QStringLiteral("D%1").arg(i, 2, 10, QLatin1Char('0'));
+        d.Alis = Currency::fromRaw(int64_t(i) * 10000);
+        uzun.Dovizler << d;
+    }
+    KurlariKaydet(Db(), Cumartesi, uzun, true);
+    EXPECT_EQ(
+        Satirlar(Db(),
+                 "SELECT COUNT(*), SUM(TCMB_DOVIZ_ALIS), MIN(DOVIZ_CINSI), MAX(DOVIZ_CINSI) FROM KURLAR "
+                 "WHERE TARIH = '2024-03-09' AND TCMB_DOVIZ_ALIS = CAST(SUBSTRING(DOVIZ_CINSI FROM 2) "
+                 "AS INTEGER)"),
+        QStringList({"27|378|D01|D27"}));
+}
+
 TEST_F(KurTesti, AFetchAgainKeepsSpecialRatesAndABadBulletinChangesNothing) {
     Sunucu().Koy(Cuma, OlaganBulten(Cuma));
     MerkezBankasiKurlariniAl(Db(), Cumartesi);
