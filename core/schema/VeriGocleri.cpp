@@ -822,6 +822,12 @@ void Adim439(TAdim& a) {
         QStringLiteral("AND UYE_NO IS NOT NULL GROUP BY 1)")});
 }
 
+void Adim440(TAdim& a) {
+    a.Durum(QStringLiteral("STOK_FIYATI prosedürü güncelleniyor.."));
+    a.SessizSql(QStringLiteral("DROP PROCEDURE STOK_FIYATI"));
+    a.ProsedurleriOlustur();
+}
+
 struct TAdimTanimi {
     int Esik;
     void (*Calistir)(TAdim&);
@@ -831,7 +837,7 @@ const TAdimTanimi kAdimlar[] = {
     {48, &Adim48},   {96, &Adim96},   {123, &Adim123}, {135, &Adim135}, {168, &Adim168}, {185, &Adim185},
     {196, &Adim196}, {199, &Adim199}, {217, &Adim217}, {252, &Adim252}, {311, &Adim311}, {312, &Adim312},
     {314, &Adim314}, {320, &Adim320}, {348, &Adim348}, {358, &Adim358}, {382, &Adim382}, {387, &Adim387},
-    {408, &Adim408}, {438, &Adim438}, {439, &Adim439},
+    {408, &Adim408}, {438, &Adim438}, {439, &Adim439}, {440, &Adim440},
 };
 
 } // namespace

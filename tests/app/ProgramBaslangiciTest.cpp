@@ -109,7 +109,7 @@ TEST(ProgramBaslangici, OlcekPpi) {
 
 TEST(ProgramBaslangici, Baslik) {
     EXPECT_EQ(ProgramBaslangici::UygulamaBasligi(), QStringLiteral("Belvoran® Kavlor 4.19.6"));
-    EXPECT_EQ(ProgramBaslangici::VeritabaniVersiyonu(), 439);
+    EXPECT_EQ(ProgramBaslangici::VeritabaniVersiyonu(), 440);
 }
 
 TEST(ProgramBaslangici, QtDialogsSpeakTurkish) {

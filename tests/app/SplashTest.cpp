@@ -72,7 +72,7 @@ TEST(Splash, IlkAcilistanFirmaYilinaGiris) {
     ASSERT_TRUE(MurvaDB::AktifKullanici);
     EXPECT_EQ(MurvaDB::AktifKullanici->KullaniciKodu, QStringLiteral("5"));
     EXPECT_EQ(MurvaDB::AktifKullanici->VeriTabaniAdi, QStringLiteral("Yerel Veritabanı"));
-    EXPECT_EQ(OturumAyarlari::FirmaVeritabaniVersiyonu(*o.Ayarlar, QStringLiteral("ABC")), 439);
+    EXPECT_EQ(OturumAyarlari::FirmaVeritabaniVersiyonu(*o.Ayarlar, QStringLiteral("ABC")), 440);
 }
 
 // The login and progress pages are made with the window, at its client area of 441 x 458; the
@@ -426,7 +426,7 @@ TEST(Splash, GirisOncesiYedeklemeKontrolu) {
     QTest::mouseClick(s.btnFirmaGiris(), Qt::LeftButton);
     EXPECT_TRUE(o.Mesajlar.Basliklar.isEmpty()) << o.Mesajlar.Basliklar.join(',').toStdString();
     EXPECT_EQ(o.AnaPencere.Yuklendi, 2);
-    EXPECT_EQ(OturumAyarlari::FirmaVeritabaniVersiyonu(*o.Ayarlar, firma), 439);
+    EXPECT_EQ(OturumAyarlari::FirmaVeritabaniVersiyonu(*o.Ayarlar, firma), 440);
     EXPECT_EQ(OturumAyarlari::SonYedeklemeTarihi(*o.Ayarlar, firma).toQDate(), QDate::currentDate());
 }
 

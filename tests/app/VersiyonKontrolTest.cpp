@@ -46,9 +46,9 @@ TEST(VersiyonGecmisi, TheWholeTableGivesTheTitleAndTheDataVersion) {
     VersiyonGecmisiniYukle();
     VersiyonGecmisiniYukle(); // a second call adds nothing
     const TVersiyonListesi& l = VersiyonListesi();
-    ASSERT_EQ(l.Count(), 303);
+    ASSERT_EQ(l.Count(), 304);
     EXPECT_EQ(ProgramVersiyonu(), "4.19.6");
-    EXPECT_EQ(VeritabaniVersiyonu(), 439);
+    EXPECT_EQ(VeritabaniVersiyonu(), 440);
 
     QStringList bulunan;
     int dusus = 0, ilkTarihli = -1;

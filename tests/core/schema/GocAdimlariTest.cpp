@@ -75,7 +75,7 @@ TEST_F(GocAdimlari, WithoutStoredVersionEveryStepRunsInOrderAndConvertsTheData) 
     k.Durum = [&](const QString& s) { durumlar << s; };
     const std::vector<int> calisan = DataVersionDegisti(Db(), -1, 450, k);
     EXPECT_EQ(calisan, GocEsikleri());
-    EXPECT_EQ(calisan.size(), 21u);
+    EXPECT_EQ(calisan.size(), 22u);
     EXPECT_EQ(durumlar.last(), "Veri tabanı güncellendi.");
     EXPECT_TRUE(durumlar.contains(
         QStringLiteral("Veri tabanı güncelleniyor...\"HESAP PLANI\"\r"
@@ -181,11 +181,12 @@ TEST_F(GocAdimlari, OnlyTheStepsAboveTheStoredVersionRun) {
         int Eski;
         std::vector<int> Calisan;
     } durumlar[] = {
-        {439, {}},
-        {438, {439}},
+        {440, {}},
+        {439, {440}},
+        {438, {439, 440}},
         {500, {}},
-        {408, {438, 439}},
-        {312, {314, 320, 348, 358, 382, 387, 408, 438, 439}},
+        {408, {438, 439, 440}},
+        {312, {314, 320, 348, 358, 382, 387, 408, 438, 439, 440}},
         {47, GocEsikleri()},
     };
     for (const auto& d : durumlar) {
@@ -217,7 +218,7 @@ TEST_F(GocAdimlari, AFailedStepIsNotStampedAndRunsAgain) {
     // The next opening goes on from there.
     std::vector<int> calisan = DataVersionDegisti(Db(), KayitliSurum(Db()), 450);
     EXPECT_EQ(calisan.front(), 217);
-    EXPECT_EQ(calisan.size(), 13u);
+    EXPECT_EQ(calisan.size(), 14u);
     EXPECT_EQ(KayitliSurum(Db()), 450);
     EXPECT_EQ(SatirSayisi(Db(), "STOK_FIYATLAR"), 3);
 }

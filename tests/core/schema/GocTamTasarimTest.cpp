@@ -141,3 +141,18 @@ TEST_F(GocTamTasarim, EskiVeritabaniViewlarinaRagmenGuncellenirVeDegerleriKorunu
               Yazi(QStringList{"12.3456", "987654.5"}));
     EXPECT_EQ(Yazi(NesneSayilari(*fB)), Yazi(once));
 }
+
+// A firm-year of the previous data version whose price look-up has an older text answers with the
+// design's after the upgrade.
+TEST_F(GocTamTasarim, FiyatAramasiOncekiSurumdenTasarimdakiMetneGecer) {
+    ASSERT_TRUE(Olustur(439)) << fHatalar.toStdString();
+    fb::Database& db = Ac();
+    fB->Calistir({QStringLiteral(
+        "ALTER PROCEDURE STOK_FIYATI (STOK_KODU VARCHAR(30), FIYAT_TIPI SMALLINT, DOVIZ_CINSI SMALLINT, "
+        "FIYAT_GRUBU VARCHAR(30) = NULL, TARIH DATE = NULL) RETURNS (FIYAT DOUBLE PRECISION, PARA_BIRIMI "
+        "SMALLINT) AS BEGIN FIYAT = -1; PARA_BIRIMI = 0; SUSPEND; END")});
+    fB = std::make_unique<TBaglanti>(fYol); // the altering connection no longer holds the procedure
+    EXPECT_EQ(VeriGocleri::DataVersionDegisti(db, 439, 450), std::vector<int>{440});
+    EXPECT_EQ(Yazi(fB->Deger(QStringLiteral("SELECT FIYAT FROM STOK_FIYATI('YOK', 1, 0, NULL, NULL)"))),
+              Yazi(QStringLiteral("0")));
+}

@@ -243,7 +243,7 @@ TEST_F(OdenmemisAidatTesti, KeptTotalsGiveWhatTheLinesGive) {
     Komut(QStringLiteral("UPDATE UYE_AIDAT_TOPLAMLARI SET BORC = BORC + 1000"));
     VeriGocleri::TGocKancalari k;
     k.SurumKaydet = [](fb::Database&, int) {};
-    EXPECT_EQ(VeriGocleri::DataVersionDegisti(Db(), 438, 439, k), std::vector<int>{439});
+    EXPECT_EQ(VeriGocleri::DataVersionDegisti(Db(), 438, 439, k), (std::vector<int>{439, 440}));
     Karsilastir("yükseltme");
 }
 

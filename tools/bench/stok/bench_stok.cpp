@@ -193,6 +193,11 @@ int main(int argc, char** argv) {
     }
     std::printf("  %d line prices through STOK_FIYATI %.1f ms, by hand %.1f ms\n", kSatir,
                 bench::median(bakma), bench::median(ham));
+    // Each round's pair, to tell a steady ratio from one that swings with the machine's load.
+    std::printf("  rounds (procedure / by hand ms):");
+    for (int t = 0; t < kTur; ++t)
+        std::printf(" %.1f/%.1f", bakma[size_t(t)], ham[size_t(t)]);
+    std::printf("\n");
     hedef.atMost("price look-up / bound select", bench::median(bakma) / bench::median(ham), 1.5);
 
     // The bulk price update.
