@@ -274,6 +274,7 @@ public:
     TSQLSkip& Skip() { return fSkip; }
     void SetSkip(const TSQLSkip& Value) { fSkip.Assign(Value); }
     bool Whr() const { return fWhr; }
+    void SetWhr(bool Value) { fWhr = Value; } // a text put back whole: whether it has its WHERE
     const QString& TabloAdi() const { return fTabloAdi; }
 
     // The back-end objects (the table object and tests reach them).

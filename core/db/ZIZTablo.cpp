@@ -1,5 +1,6 @@
 #include "core/db/ZIZTablo.h"
 
+#include "core/db/MetaVeriOnbellegi.h"
 #include "core/db/MurvaDB.h"
 #include "core/db/VeriKatmani.h"
 #include "core/db/VxRestDataSet.h"
@@ -87,6 +88,7 @@ void ZIZTablo::SetTasarim(TVeriTAsarimi* Value) {
     ArkaKapat(fRest.get());
     if (fTasarim) fTasarim->DataSetCikart(this);
     fSorguCalistir.reset(); // it was made on the old back-end
+    fKurulanSecim.reset();
     if (Value) {
         fFibDataSet->SetDatabase(Value->GetDefaultDatabase());
         fFDQuery->SetDatabase(Value->GetDefaultFDConnection());
@@ -112,6 +114,7 @@ void ZIZTablo::DatabaseTipiDegisti() {
     ArkaKapat(fFibDataSet.get());
     ArkaKapat(fFDQuery.get());
     fSorguCalistir.reset();
+    fKurulanSecim.reset();
     if (TVeriTAsarimi* t = GecerliTasarim()) {
         fFibDataSet->SetDatabase(t->GetDefaultDatabase());
         fFDQuery->SetDatabase(t->GetDefaultFDConnection());
@@ -411,13 +414,16 @@ void ZIZTablo::JoinEkle(const TJoin& J) {
 }
 
 void ZIZTablo::OzelAlanEkle(const QString& AlanAdi, const QString& AsAlanAdi, bool Kosul) {
-    if (fSorguCalistir && Kosul) fSorguCalistir->OzelAlanEkle(AlanAdi, AsAlanAdi, true);
+    if (!fSorguCalistir || !Kosul) return;
+    fSorguCalistir->OzelAlanEkle(AlanAdi, AsAlanAdi, true);
+    fOzelAlanVar = true;
 }
 
 // ---- runner and parameters -------------------------------------------------------------------
 
 void ZIZTablo::SorguHazirla() {
     if (fSorguCalistir) return;
+    fOzelAlanVar = false;
     // A table whose design was freed (or that was made before there was any) follows the default
     // design of the moment, as one made without a design does.
     if (!fTasarim && VarsayilanVeriTasarimi) SetTasarim(VarsayilanVeriTasarimi);
@@ -537,6 +543,116 @@ void ZIZTablo::IcerikYetkisiEkle(const QString& Tablo) {
                           "ROWS 1))"));
 }
 
+ZIZTablo::TSecimGirdisi ZIZTablo::SecimGirdisi(const QString& TabloAdi, const QString& Anahtar,
+                                               const QStringList& Alanlar, const TKriterArray& Kriterler,
+                                               const QString& FirmaKodu, int32_t Yil) const {
+    TSecimGirdisi g;
+    g.TabloAdi = TabloAdi;
+    g.Anahtar = Anahtar;
+    g.Alanlar = Alanlar;
+    for (const TTabloKriteri& k : Kriterler)
+        g.Kriterler.append({k.AlanAdi, k.Kosul, k.Oprtr, k.ParametreAdi, k.Onay, !k.Deger.isEmpty()});
+    for (const auto& k : fKriterler)
+        g.KendiKriterleri.append({k->AlanAdi, k->Kosul, k->Oprtr, k->ParametreAdi, k->Onay, false});
+    g.IlaveSQL = fIlaveSQL.items();
+    g.Yil = Yil >= 0;
+    g.Firma = !FirmaKodu.isEmpty();
+    g.CiftKayitlariTemizle = CiftKayitlariTemizle;
+    g.Tasarim = GecerliTasarim();
+    fb::Database* db = fFibDataSet->GetDatabase();
+    g.Db = db;
+    if (db) {
+        g.Dialect = db->SQLDialect;
+        const QStringList parcalar = TabloAdi.split(u',', Qt::SkipEmptyParts);
+        g.Sutunlar =
+            MetaVeriOnbellegi::Alanlar(db, (parcalar.isEmpty() ? TabloAdi : parcalar.first()).trimmed());
+    }
+    return g;
+}
+
+// Steps 5 to 14 of the open: the select with its fields, joins, rights and criteria.
+void ZIZTablo::SecimiKur(const QString& TabloAdi, const QString& key, const QStringList& Alanlar,
+                         const TKriterArray& Kriterler, const QString& FirmaKodu, int32_t Yil,
+                         bool SilinmeyenKayitlar) {
+    TSorguCalistir& s = *fSorguCalistir;
+    // 5. field list
+    const bool joinVar = !fJoinler.empty();
+    QStringList alanlar;
+    if (fGridView) {
+        alanlar << (joinVar ? TabloAdi + u'.' + key : key);
+        const QString gorunum = fGridView->Name();
+        for (int i = 0; i < fGridView->SutunSayisi(); ++i) {
+            TGridSutunu* c = fGridView->Sutun(i);
+            if (!c->Name().startsWith(gorunum, Qt::CaseInsensitive)) continue;
+            if (!(c->Tag() == 1 || c->Visible())) continue;
+            const QString alan = c->Name().mid(gorunum.size());
+            if (alan == key) continue;
+            if (joinVar)
+                alanlar << TakmaAdAl(TabloAdi + u'.' + alan);
+            else
+                alanlar << alan;
+        }
+        for (const auto& j : fJoinler)
+            alanlar << JoinTakmaAdi(j->TabloAdi) + u'.' + j->VeriAlani;
+    } else {
+        alanlar = Alanlar;
+        // 7.
+        if (YetkiIcerikTipi != 0)
+            for (QString& a : alanlar)
+                if (a == QLatin1String("ID")) {
+                    a = TabloAdi + QStringLiteral(".ID");
+                    break;
+                }
+    }
+
+    // 6.
+    s.SetSadeceSelect(false);
+    QString from = TabloAdi;
+    if (joinVar) {
+        s.SetSadeceSelect(true);
+        for (const auto& j : fJoinler)
+            if (Bos(j->EslesmeAlani) && Bos(j->AnahtarAlan))
+                from += QStringLiteral(", ") + j->TabloAdi.trimmed();
+    }
+    // 8.
+    s.Select(SilinmeyenKayitlar, from, alanlar, CiftKayitlariTemizle);
+    // 9.
+    if (YetkiIcerikTipi != 0) IcerikYetkisiEkle(TabloAdi);
+    // 10.
+    for (const auto& j : fJoinler) {
+        QString yontem = j->Yontem.trimmed();
+        if (yontem.isEmpty()) yontem = QStringLiteral("LEFT");
+        if (s.SQLMetni().contains(yontem + QStringLiteral(" JOIN ") + j->TabloAdi)) continue;
+        if (Bos(j->EslesmeAlani) || Bos(j->AnahtarAlan)) continue;
+        const QString ana = j->AnahtarAlan.contains(u'.') ? j->AnahtarAlan : TabloAdi + u'.' + j->AnahtarAlan;
+        s.Ekle(yontem + QStringLiteral(" JOIN ") + j->TabloAdi + QStringLiteral(" ON ") +
+               JoinTakmaAdi(j->TabloAdi) + u'.' + j->EslesmeAlani + u'=' + ana + u' ' + j->OzelKosul);
+    }
+    // 11.
+    for (const auto& k : fKriterler)
+        if (!k->AlanAdi.isEmpty() && k->Onay)
+            s.KriterEkle(KriterSQL(k->AlanAdi, k->Kosul, k->ParametreAdi, true, QStringLiteral(":")),
+                         k->Oprtr);
+    // 12.
+    for (const TTabloKriteri& k : Kriterler) {
+        if (k.AlanAdi.isEmpty() || !k.Onay) continue;
+        if (k.Deger.isEmpty()) {
+            s.KriterEkle(k.AlanAdi, k.Oprtr);
+            continue;
+        }
+        const QString alan = joinVar ? TabloAdi + u'.' + k.AlanAdi : k.AlanAdi;
+        s.KriterEkle(KriterSQL(alan, k.Kosul, k.ParametreAdi, true, QString()), k.Oprtr);
+    }
+    // 13.
+    if (Yil >= 0)
+        s.KriterEkle(KriterSQL(QStringLiteral("YIL"), kkEsit, QString(), true, QStringLiteral(":")), sopAND);
+    if (!FirmaKodu.isEmpty())
+        s.KriterEkle(KriterSQL(QStringLiteral("FIRMA_KODU"), kkEsit, QString(), true, QStringLiteral(":")),
+                     sopAND);
+    // 14.
+    if (!fIlaveSQL.Text().trimmed().isEmpty()) s.Ekle(fIlaveSQL.Text().trimmed());
+}
+
 bool ZIZTablo::Open(const QString& TabloAdi, const QStringList& Alanlar, const TKriterArray& Kriterler,
                     const QString& FirmaKodu, int32_t Yil, bool SilinmeyenKayitlar, bool SadeceSQLOlustur,
                     bool ThreadKullan) {
@@ -596,85 +712,26 @@ bool ZIZTablo::Olustur(const QString& TabloAdi, const QStringList& Alanlar, cons
             }
         }
 
-        // 5. field list
-        const bool joinVar = !fJoinler.empty();
-        QStringList alanlar;
-        if (fGridView) {
-            alanlar << (joinVar ? TabloAdi + u'.' + key : key);
-            const QString gorunum = fGridView->Name();
-            for (int i = 0; i < fGridView->SutunSayisi(); ++i) {
-                TGridSutunu* c = fGridView->Sutun(i);
-                if (!c->Name().startsWith(gorunum, Qt::CaseInsensitive)) continue;
-                if (!(c->Tag() == 1 || c->Visible())) continue;
-                const QString alan = c->Name().mid(gorunum.size());
-                if (alan == key) continue;
-                if (joinVar)
-                    alanlar << TakmaAdAl(TabloAdi + u'.' + alan);
-                else
-                    alanlar << alan;
-            }
-            for (const auto& j : fJoinler)
-                alanlar << JoinTakmaAdi(j->TabloAdi) + u'.' + j->VeriAlani;
+        const bool saklanir = DataSetTipi() == dstFibDataSet && !fGridView && fJoinler.empty() &&
+                              YetkiIcerikTipi == 0 && !SilinmeyenKayitlar && !fOzelAlanVar;
+        TSecimGirdisi girdi;
+        if (saklanir) girdi = SecimGirdisi(TabloAdi, key, Alanlar, Kriterler, FirmaKodu, Yil);
+        if (saklanir && fKurulanSecim && fKurulanSecim->Girdi == girdi) {
+            const TKurulanSecim& k = *fKurulanSecim;
+            s.SetSadeceSelect(false);
+            s.SQL().items() = k.Satirlar;
+            s.SetOpenMode(k.OpenMode);
+            s.SetWhr(k.Whr);
+            // the back-end as the select prepared it
+            s.SetBirincilAnahtar(FibDataSetHazirla(TabloAdi, fFibDataSet.get(), k.SecimMetni, key));
         } else {
-            alanlar = Alanlar;
-            // 7.
-            if (YetkiIcerikTipi != 0)
-                for (QString& a : alanlar)
-                    if (a == QLatin1String("ID")) {
-                        a = TabloAdi + QStringLiteral(".ID");
-                        break;
-                    }
+            fKurulanSecim.reset();
+            SecimiKur(TabloAdi, key, Alanlar, Kriterler, FirmaKodu, Yil, SilinmeyenKayitlar);
+            if (saklanir)
+                fKurulanSecim.reset(new TKurulanSecim{std::move(girdi), s.SQL().items(),
+                                                      fFibDataSet->SelectSQL, s.BirincilAnahtar(), s.Whr(),
+                                                      s.OpenMode()});
         }
-
-        // 6.
-        s.SetSadeceSelect(false);
-        QString from = TabloAdi;
-        if (joinVar) {
-            s.SetSadeceSelect(true);
-            for (const auto& j : fJoinler)
-                if (Bos(j->EslesmeAlani) && Bos(j->AnahtarAlan))
-                    from += QStringLiteral(", ") + j->TabloAdi.trimmed();
-        }
-        // 8.
-        s.Select(SilinmeyenKayitlar, from, alanlar, CiftKayitlariTemizle);
-        // 9.
-        if (YetkiIcerikTipi != 0) IcerikYetkisiEkle(TabloAdi);
-        // 10.
-        for (const auto& j : fJoinler) {
-            QString yontem = j->Yontem.trimmed();
-            if (yontem.isEmpty()) yontem = QStringLiteral("LEFT");
-            if (s.SQLMetni().contains(yontem + QStringLiteral(" JOIN ") + j->TabloAdi)) continue;
-            if (Bos(j->EslesmeAlani) || Bos(j->AnahtarAlan)) continue;
-            const QString ana =
-                j->AnahtarAlan.contains(u'.') ? j->AnahtarAlan : TabloAdi + u'.' + j->AnahtarAlan;
-            s.Ekle(yontem + QStringLiteral(" JOIN ") + j->TabloAdi + QStringLiteral(" ON ") +
-                   JoinTakmaAdi(j->TabloAdi) + u'.' + j->EslesmeAlani + u'=' + ana + u' ' + j->OzelKosul);
-        }
-        // 11.
-        for (const auto& k : fKriterler)
-            if (!k->AlanAdi.isEmpty() && k->Onay)
-                s.KriterEkle(KriterSQL(k->AlanAdi, k->Kosul, k->ParametreAdi, true, QStringLiteral(":")),
-                             k->Oprtr);
-        // 12.
-        for (const TTabloKriteri& k : Kriterler) {
-            if (k.AlanAdi.isEmpty() || !k.Onay) continue;
-            if (k.Deger.isEmpty()) {
-                s.KriterEkle(k.AlanAdi, k.Oprtr);
-                continue;
-            }
-            const QString alan = joinVar ? TabloAdi + u'.' + k.AlanAdi : k.AlanAdi;
-            s.KriterEkle(KriterSQL(alan, k.Kosul, k.ParametreAdi, true, QString()), k.Oprtr);
-        }
-        // 13.
-        if (Yil >= 0)
-            s.KriterEkle(KriterSQL(QStringLiteral("YIL"), kkEsit, QString(), true, QStringLiteral(":")),
-                         sopAND);
-        if (!FirmaKodu.isEmpty())
-            s.KriterEkle(
-                KriterSQL(QStringLiteral("FIRMA_KODU"), kkEsit, QString(), true, QStringLiteral(":")),
-                sopAND);
-        // 14.
-        if (!fIlaveSQL.Text().trimmed().isEmpty()) s.Ekle(fIlaveSQL.Text().trimmed());
 
         // 15. parameters of the own criteria
         for (const auto& k : fKriterler) {

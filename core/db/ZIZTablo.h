@@ -188,6 +188,49 @@ private:
     bool Olustur(const QString& TabloAdi, const QStringList& Alanlar, const TKriterArray& Kriterler,
                  const QString& FirmaKodu, int32_t Yil, bool SilinmeyenKayitlar, bool SadeceSQLOlustur,
                  bool ThreadKullan);
+    void SecimiKur(const QString& TabloAdi, const QString& Anahtar, const QStringList& Alanlar,
+                   const TKriterArray& Kriterler, const QString& FirmaKodu, int32_t Yil,
+                   bool SilinmeyenKayitlar);
+
+    // The select of the last open and what it was made from. An open of the plain kind (one table
+    // on the Firebird back-end, no grid, joins, content rights, deleted-row filter or extra select
+    // items) from the same inputs puts it back into the new runner instead of making it again;
+    // any other open makes it again. Criteria count by their shape: their values are parameters.
+    struct TKriterSekli {
+        QString AlanAdi;
+        TKriterKosulu Kosul = kkEsit;
+        TSqlOperator Oprtr = sopAND;
+        QString ParametreAdi;
+        bool Onay = false;
+        bool DegerVar = false;
+        bool operator==(const TKriterSekli&) const = default;
+    };
+    struct TSecimGirdisi {
+        QString TabloAdi;
+        QString Anahtar;
+        QStringList Alanlar;
+        QList<TKriterSekli> Kriterler;
+        QList<TKriterSekli> KendiKriterleri;
+        QStringList IlaveSQL;
+        bool Yil = false;
+        bool Firma = false;
+        bool CiftKayitlariTemizle = false;
+        const VeriTasarimi::TVeriTAsarimi* Tasarim = nullptr;
+        const fb::Database* Db = nullptr;
+        int Dialect = 0;
+        QStringList Sutunlar; // the database's columns of the table
+        bool operator==(const TSecimGirdisi&) const = default;
+    };
+    struct TKurulanSecim {
+        TSecimGirdisi Girdi;
+        QStringList Satirlar;
+        QString SecimMetni; // the bare select the back-end was prepared with before the criteria
+        QString Anahtar;    // the runner's key after the select
+        bool Whr = false;
+        TOzelSorguCalistirOpenMode OpenMode = omOtomatik;
+    };
+    TSecimGirdisi SecimGirdisi(const QString& TabloAdi, const QString& Anahtar, const QStringList& Alanlar,
+                               const TKriterArray& Kriterler, const QString& FirmaKodu, int32_t Yil) const;
 
     std::unique_ptr<fb::FbDataSet> fFibDataSet;
     TGridGorunumu* fGridView = nullptr;
@@ -205,6 +248,8 @@ private:
     int32_t fKayitSayisi = 0;
     ZIZTabloTransaction fTransaction{this};
     QList<std::pair<QString, int64_t>> fIcerikParametreleri; // content-rights values, bound as parameters
+    std::unique_ptr<TKurulanSecim> fKurulanSecim;
+    bool fOzelAlanVar = false; // the runner has extra select items
 };
 
 // A data source that binds controls straight to a table's active back-end.

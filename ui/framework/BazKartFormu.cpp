@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChildEvent>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,6 +51,41 @@ QList<QKeySequence> KomutTuslari(TKullanilanKomut Komut) {
     if (Komut == kkKayit) r << QKeySequence(Qt::CTRL | Qt::Key_S);
     return r;
 }
+
+// The tab pages under a widget, searched for again only after a widget was added under it or
+// taken from it anywhere: each widget under it reports the children it gains and loses.
+class TSekmeIzleyici : public QObject {
+public:
+    explicit TSekmeIzleyici(QWidget* Kok) : QObject(Kok), fKok(Kok) {}
+    void IlkSayfalaraDon() {
+        if (fEskidi) Bul();
+        for (const QPointer<QTabWidget>& t : fSekmeler)
+            if (t) t->setCurrentIndex(0);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if ((e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved) &&
+            static_cast<QChildEvent*>(e)->child()->isWidgetType())
+            fEskidi = true;
+        return false;
+    }
+
+private:
+    void Bul() {
+        fSekmeler.clear();
+        fKok->installEventFilter(this);
+        for (QWidget* w : fKok->findChildren<QWidget*>()) {
+            w->installEventFilter(this);
+            if (auto* t = qobject_cast<QTabWidget*>(w)) fSekmeler.append(t);
+        }
+        fEskidi = false;
+    }
+
+    QWidget* fKok;
+    QList<QPointer<QTabWidget>> fSekmeler;
+    bool fEskidi = true;
+};
 
 TBazKartFormu::TBazKartFormu(const QString& Tablo, const QString& Anahtar, QWidget* parent)
     : QDialog(parent), fBaglanti(new TvxVeriBaglantisi(this)), fFormKontrol(new TMurvaForm(this)),
@@ -245,8 +281,8 @@ bool TBazKartFormu::KaydiYukle(int KayitID) {
 
 void TBazKartFormu::Yuklendi(bool Yeni) {
     // A record opens at the card's top, whatever page and place the previous one was left on.
-    for (QTabWidget* t : fLayout->findChildren<QTabWidget*>())
-        t->setCurrentIndex(0);
+    if (!fSekmeler) fSekmeler = new TSekmeIzleyici(fLayout);
+    fSekmeler->IlkSayfalaraDon();
     fKaydirma->verticalScrollBar()->setValue(0);
     fKaydirma->horizontalScrollBar()->setValue(0);
     fFormKontrol->fKayitID = KayitID();

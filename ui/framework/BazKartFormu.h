@@ -63,6 +63,8 @@ struct TKayitSonucu {
     static TKayitSonucu Vazgecildi() { return {}; }
 };
 
+class TSekmeIzleyici;
+
 class TBazKartFormu : public QDialog {
     Q_OBJECT
 public:
@@ -189,6 +191,7 @@ private:
     TMurvaForm* fFormKontrol;
     TAlanlar fAlanlar;
     TdxLayoutControl* fLayout;
+    TSekmeIzleyici* fSekmeler = nullptr; // the tab pages under the layout (a child of it)
     QVBoxLayout* fAna;
     QScrollArea* fKaydirma;
     QHBoxLayout* fDugmeler;

@@ -662,3 +662,109 @@ TEST_F(TabloTest, TasarimiSilinenTabloYeniVarsayilanTasarimlaAcilir) {
     t.Close();
     VeriTasarimi::VarsayilanVeriTasarimi = Tasarim.get();
 }
+
+// An open from the same inputs as the one before puts its select back; any input that changes
+// makes it again: after each change, and after going back, the text is the one a new table makes
+// from the same inputs, and a criterion's new value alone still gives its own row.
+TEST_F(TabloTest, SecimMetniGirdileriDegisinceYenidenKurulur) {
+    struct TGirdi {
+        QStringList Alanlar{QStringLiteral("ID"), QStringLiteral("KODU")};
+        TKriterKosulu Kosul = kkEsit;
+        QString Parametre = QStringLiteral(":K");
+        bool Onay = true;
+        bool IkinciKriter = false;
+        int Yil = -1;
+        QString Firma;
+        QString Ilave;
+        bool KendiKriteri = false;
+        bool KendiOnay = true;
+        uint16_t Yetki = 0;
+        bool Cift = false;
+    };
+    const auto ac = [](ZIZTablo& t, const TGirdi& g, const QString& Kod = QStringLiteral("A1")) {
+        TKriterArray k{TabloKriteriEkle(QStringLiteral("KODU"), Kod, g.Kosul, sopAND, g.Parametre, g.Onay)};
+        if (g.IkinciKriter)
+            k << TabloKriteriEkle(QStringLiteral("GRUP_ID"), 1, kkEsit, sopAND, QStringLiteral(":G"));
+        t.IlaveSQL().SetText(g.Ilave);
+        // the own criterion is switched in place, as a screen does through KriterBul
+        TTabloKritericlass* kendi = t.KriterBul(QStringLiteral("GRUP_ID"), QStringLiteral(":KG"));
+        if (kendi && g.KendiKriteri)
+            kendi->Onay = g.KendiOnay;
+        else if (kendi)
+            t.KriterCikar(QStringLiteral("GRUP_ID"), QStringLiteral(":KG"));
+        else if (g.KendiKriteri)
+            t.KriterEkle(TabloKriteriEkle(QStringLiteral("GRUP_ID"), 1, kkEsit, sopAND, QStringLiteral(":KG"),
+                                          g.KendiOnay));
+        t.YetkiIcerikTipi = g.Yetki;
+        t.CiftKayitlariTemizle = g.Cift;
+        return t.Open(QStringLiteral("STOK"), g.Alanlar, k, g.Firma, g.Yil);
+    };
+    const auto yeniMetin = [&](const TGirdi& g) {
+        ZIZTablo y;
+        EXPECT_TRUE(ac(y, g));
+        return Satirlar(y);
+    };
+    const TGirdi temel;
+    std::vector<std::pair<const char*, TGirdi>> degisiklikler;
+    const auto ekle = [&](const char* ad, auto degistir) {
+        TGirdi g;
+        degistir(g);
+        degisiklikler.emplace_back(ad, g);
+    };
+    ekle("alanlar", [](TGirdi& g) { g.Alanlar << QStringLiteral("GRUP_ID"); });
+    ekle("alan sirasi", [](TGirdi& g) { g.Alanlar = {QStringLiteral("KODU"), QStringLiteral("ID")}; });
+    ekle("kosul", [](TGirdi& g) { g.Kosul = kkLike; });
+    ekle("parametre adi", [](TGirdi& g) { g.Parametre = QStringLiteral(":K2"); });
+    ekle("kriter kapali", [](TGirdi& g) { g.Onay = false; });
+    ekle("ikinci kriter", [](TGirdi& g) { g.IkinciKriter = true; });
+    ekle("yil", [](TGirdi& g) { g.Yil = 2024; });
+    ekle("firma", [](TGirdi& g) { g.Firma = QStringLiteral("01"); });
+    ekle("ilave metin", [](TGirdi& g) { g.Ilave = QStringLiteral("ORDER BY KODU"); });
+    ekle("kendi kriteri", [](TGirdi& g) { g.KendiKriteri = true; });
+    ekle("icerik yetkisi", [](TGirdi& g) { g.Yetki = 5; });
+    ekle("cift kayitlar", [](TGirdi& g) { g.Cift = true; });
+
+    const QStringList temelMetin = yeniMetin(temel);
+    ZIZTablo t;
+    ASSERT_TRUE(ac(t, temel));
+    for (const auto& [ad, g] : degisiklikler) {
+        ASSERT_TRUE(ac(t, g)) << ad;
+        EXPECT_EQ(Satirlar(t), yeniMetin(g)) << ad;
+        EXPECT_NE(Satirlar(t), temelMetin) << ad;
+        ASSERT_TRUE(ac(t, temel)) << ad;
+        EXPECT_EQ(Satirlar(t), temelMetin) << ad;
+    }
+    // the own criterion switched off in place, then on again
+    TGirdi kendi;
+    kendi.KendiKriteri = true;
+    ASSERT_TRUE(ac(t, kendi));
+    const QStringList kendiMetni = Satirlar(t);
+    kendi.KendiOnay = false;
+    ASSERT_TRUE(ac(t, kendi));
+    EXPECT_EQ(Satirlar(t), temelMetin);
+    kendi.KendiOnay = true;
+    ASSERT_TRUE(ac(t, kendi));
+    EXPECT_EQ(Satirlar(t), kendiMetni);
+    ASSERT_TRUE(ac(t, temel));
+    EXPECT_EQ(Satirlar(t), temelMetin);
+
+    // a new value alone: the same text, the other row
+    ASSERT_TRUE(ac(t, temel, QStringLiteral("A2")));
+    EXPECT_EQ(Satirlar(t), temelMetin);
+    EXPECT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("KODU"))->AsString(), QStringLiteral("A2"));
+
+    // another design that lacks the field: the open is refused, not served from the kept text
+    TVeriTAsarimi digeri;
+    digeri.Tablolar().XMLBelgesiniOku(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Database><Tables><STOK><Fields>" +
+        AlanXml("ID", "AutoInc") + "</Fields></STOK></Tables></Database>");
+    digeri.SetDefaultDatabase(Db.get());
+    t.SetTasarim(&digeri);
+    EXPECT_THROW(ac(t, temel), EVeriKatmaniHatasi);
+    t.SetTasarim(Tasarim.get());
+    ASSERT_TRUE(ac(t, temel));
+    EXPECT_EQ(Satirlar(t), temelMetin);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("KODU"))->AsString(), QStringLiteral("A1"));
+    EXPECT_TRUE(Mesajlar.isEmpty()) << Mesajlar.join(u'\n').toStdString();
+}

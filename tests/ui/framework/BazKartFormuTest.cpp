@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <deque>
@@ -533,4 +534,51 @@ TEST_F(BazKartFormu, AltListeSatirlariDiyaloglaEklerDuzenlerSorupSiler) {
     EXPECT_EQ(grid->RecordCount(), 0);
     EXPECT_FALSE(liste.Duzenle()) << "no row to edit";
     EXPECT_FALSE(liste.Sil());
+}
+
+// A record opens on the first page of every tab set under the card: those added after its first
+// record too, however deep, and those moved in from outside; a tab set deleted on the way is passed
+// over, and one taken out of the card is left as it is.
+TEST_F(BazKartFormu, KayitSonradanEklenenSekmeleriDeIlkSayfadanAcar) {
+    auto k = DepoKarti();
+    const auto sekmeler = [](QWidget* Ust) {
+        auto* t = new QTabWidget(Ust);
+        t->addTab(new QWidget, QStringLiteral("Bir"));
+        t->addTab(new QWidget, QStringLiteral("İki"));
+        t->setCurrentIndex(1);
+        return t;
+    };
+    const auto ikinciSayfada = [](std::initializer_list<QTabWidget*> Liste) {
+        for (QTabWidget* t : Liste)
+            t->setCurrentIndex(1);
+    };
+    QTabWidget* ilk = sekmeler(k->Layout());
+    auto* kutu = new QWidget(k->Layout());
+    k->KaydiYukle(-1);
+    EXPECT_EQ(ilk->currentIndex(), 0);
+
+    QTabWidget* sonra = sekmeler(kutu);
+    QTabWidget* sayfada = sekmeler(sonra->widget(1));
+    QTabWidget* gidecek = sekmeler(k->Layout());
+    ikinciSayfada({ilk});
+    k->KaydiYukle(-1);
+    for (QTabWidget* t : {ilk, sonra, sayfada, gidecek})
+        EXPECT_EQ(t->currentIndex(), 0);
+
+    // added deep under widgets the card had already looked through, and moved in from outside
+    QTabWidget* derinde = sekmeler(sayfada->widget(0));
+    QWidget disari;
+    QTabWidget* tasinan = sekmeler(&disari);
+    tasinan->setParent(kutu);
+    ikinciSayfada({ilk, sonra, sayfada, gidecek, tasinan});
+    delete gidecek;
+    k->KaydiYukle(-1);
+    for (QTabWidget* t : {ilk, sonra, sayfada, derinde, tasinan})
+        EXPECT_EQ(t->currentIndex(), 0);
+
+    tasinan->setParent(&disari);
+    ikinciSayfada({ilk, tasinan});
+    k->KaydiYukle(-1);
+    EXPECT_EQ(ilk->currentIndex(), 0);
+    EXPECT_EQ(tasinan->currentIndex(), 1);
 }
